@@ -1,0 +1,21 @@
+#include "ProgramFolder.h"
+
+#include <QCoreApplication>
+#include <QDir>
+
+namespace tolvex {
+
+QString programFolder()
+{
+    const QString home = qEnvironmentVariable("TOLVEX_HOME");
+    if (!home.isEmpty())
+        return QDir(home).absolutePath();
+    return QCoreApplication::applicationDirPath();
+}
+
+QString programFile(const QString& name)
+{
+    return QDir(programFolder()).filePath(name);
+}
+
+} // namespace tolvex
