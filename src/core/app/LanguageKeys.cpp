@@ -147,7 +147,6 @@ const std::vector<Target>& formTargets()
         {u"LNG_89", u"frmGeneral", u"RzLabel18", K::Caption, -1, u"мм."},
         {u"LNG_89", u"frmGeneral", u"RzLabel28", K::Caption, -1, u"мм."},
         {u"LNG_89", u"frmGeneral", u"RzLabel17", K::Caption, -1, u"мм."},
-        {u"LNG_89", u"frmGeneral", u"RzLabel42", K::Caption, -1, u"мм."},
         {u"LNG_89", u"frmGeneral", u"RzLabel43", K::Caption, -1, u"мм."},
         {u"LNG_89", u"frmGeneral", u"RzLabel47", K::Caption, -1, u"мм."},
         {u"LNG_89", u"frmGeneral", u"RzLabel48", K::Caption, -1, u"мм."},

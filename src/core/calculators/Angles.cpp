@@ -126,12 +126,12 @@ std::optional<long double> angleKgPerMetre(const AngleSelection& s)
 namespace
 {
 
-// Angles read their fields as texts; without a match the result field keeps its text.
+// Angles read their fields as texts.
 const PerMetreProduct Angle{{QStringLiteral("при длине уголка в {} м.,"),
                              QStringLiteral("общий вес уголка составит: {} кг."),
                              QStringLiteral("при весе уголка в {} кг.,"),
                              QStringLiteral("длина уголка составит: {} м.")},
-                            {Reading::Text, Reading::Text, NoMatch::KeepResult}};
+                            {Reading::Text, Reading::Text, {}}};
 
 QString description(const AngleSelection& s)
 {
@@ -141,6 +141,13 @@ QString description(const AngleSelection& s)
                "толщина уголка: " + s.thicknessText + " мм.";
     return "Уголок равнополочный " + NL + "ширина полки уголка: " + s.widthText + " мм." + NL +
            "толщина уголка: " + s.thicknessText + " мм.";
+}
+
+// Without a size the profile is asked for; with a size and no thickness, the thickness.
+QString missingChoiceText(const AngleSelection& s)
+{
+    const int size = s.type == AngleType::UnequalLeg ? s.sizePosition : s.widthPosition;
+    return size < 0 ? chooseProfileText() : QStringLiteral("Выберите толщину уголка из списка.");
 }
 
 Outcome withoutReportWhenNoType(Outcome out, const AngleSelection& s)
@@ -155,13 +162,13 @@ Outcome withoutReportWhenNoType(Outcome out, const AngleSelection& s)
 Outcome Ugolok(const AngleSelection& s, const PerMetreFields& fields)
 {
     return withoutReportWhenNoType(
-        perMetreWeight(Angle, angleKgPerMetre(s), description(s), fields), s);
+        perMetreWeight(Angle, angleKgPerMetre(s), description(s), fields, missingChoiceText(s)), s);
 }
 
 Outcome Ugolok1(const AngleSelection& s, const PerMetreFields& fields)
 {
     return withoutReportWhenNoType(
-        perMetreLength(Angle, angleKgPerMetre(s), description(s), fields), s);
+        perMetreLength(Angle, angleKgPerMetre(s), description(s), fields, missingChoiceText(s)), s);
 }
 
 } // namespace tolvex::calc

@@ -46,11 +46,11 @@ const PerMetreProduct Channel{{QStringLiteral("при длине швеллер�
                                QStringLiteral("при весе в {} кг.,"),
                                QStringLiteral("длина швеллера составляет: {} м.")}};
 
-const PerMetreProduct Rail{{QStringLiteral("при длине рельса в {} м.,"),
-                            QStringLiteral("общий вес рельса составляет: {} кг."),
-                            QStringLiteral("при весе в {} кг.,"),
-                            QStringLiteral("длина рельса составляет: {} м.")},
-                           {Reading::Text, Reading::Text, NoMatch::ZeroWeight}};
+const PerMetreProduct Rail{
+    {QStringLiteral("при длине рельса в {} м.,"),
+     QStringLiteral("общий вес рельса составляет: {} кг."), QStringLiteral("при весе в {} кг.,"),
+     QStringLiteral("длина рельса составляет: {} м.")},
+    {Reading::Text, Reading::Text, QStringLiteral("Выберите тип рельса из списка.")}};
 
 namespace
 {

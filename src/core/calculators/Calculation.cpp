@@ -59,6 +59,14 @@ Outcome nothing()
     return out;
 }
 
+Outcome missingChoice(const QString& message)
+{
+    Outcome out;
+    out.status = Status::MissingChoice;
+    out.message = message;
+    return out;
+}
+
 Outcome finish(long double value)
 {
     if (!fitsDouble(value))

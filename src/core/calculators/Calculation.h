@@ -24,19 +24,21 @@ enum MessageKey {
 };
 
 enum class Status {
-    Ok,         // result and report are set
-    Refused,    // a tested field reads "0" (or is empty): show the message `messageKey`
-    NotANumber, // `badText` is no number: the general conversion error
-    FloatError, // the arithmetic failed (division by zero, overflow): the floating-point error
-    Nothing     // nothing to do (no choice made), no message
+    Ok,            // result and report are set
+    Refused,       // a tested field reads "0" (or is empty): show the message `messageKey`
+    NotANumber,    // `badText` is no number: the general conversion error
+    FloatError,    // the arithmetic failed (division by zero, overflow): the floating-point error
+    MissingChoice, // a list choice the calculation needs is not made: the information `message`
+    Nothing        // nothing to do (no choice made), no message
 };
 
 struct Outcome {
     Status status = Status::Ok;
     int messageKey = Refusal;
     QString badText;
-    QString result; // the new text of the result field
-    QString report; // the new text of the report box
+    QString message; // the built-in text of a missing choice
+    QString result;  // the new text of the result field
+    QString report;  // the new text of the report box
     bool ok() const { return status == Status::Ok; }
 };
 
@@ -67,6 +69,9 @@ private:
 Outcome finish(long double value);
 Outcome floatError();
 Outcome nothing(); // Status::Nothing: no choice made, no message
+// Status::MissingChoice: nothing computed, no field or report changed; the text asks for
+// the choice ("Выберите профиль из списка.").
+Outcome missingChoice(const QString& message);
 
 // "Расчетные данные и результат расчета: \r\n\r\nМатериал трубы: " + material.
 QString reportHead(const QString& material);

@@ -86,8 +86,7 @@ std::optional<long double> boltWeight(int diameterPos, int lengthPos)
     return d->lengths[lengthPos].bolt;
 }
 
-Outcome bolt(const ListChoice& diameter, const ListChoice& length, const QString& count,
-             const QString& label)
+Outcome bolt(const ListChoice& diameter, const ListChoice& length, const QString& count)
 {
     // The count's text is converted, so an empty count is no number (only "0" refuses).
     if (count == QStringLiteral("0")) {
@@ -103,16 +102,16 @@ Outcome bolt(const ListChoice& diameter, const ListChoice& length, const QString
         out.badText = count;
         return out;
     }
-    Outcome out;
-    out.result = label;
     const auto b = boltWeight(diameter.position, length.position);
-    if (b) {
-        const long double total = (*b + *nutWeight(diameter.position)) * *n;
-        out = finish(total);
-        if (!out.ok())
-            return out;
-        out.result += FastenerWeightUnit;
-    }
+    if (!b)
+        return missingChoice(diameterAt(diameter.position)
+                                 ? QStringLiteral("Выберите длину болта.")
+                                 : QStringLiteral("Выберите диаметр болта из списка."));
+    const long double total = (*b + *nutWeight(diameter.position)) * *n;
+    Outcome out = finish(total);
+    if (!out.ok())
+        return out;
+    out.result += FastenerWeightUnit;
     out.report = "Расчетные данные и результат расчета: \r\n\r\nДиаметр болта " + diameter.text +
                  " мм.,\r\nдлина болта " + length.text + " мм.,\r\nпри количестве в " + count +
                  " шт.,\r\nобщий вес метиз составляет: " + out.result;

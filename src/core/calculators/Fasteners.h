@@ -21,9 +21,8 @@ inline const QString FastenerWeightUnit = QStringLiteral(" кг.");
 
 // `bolt`: total weight of `count` bolts with nuts, (bolt + nut) × count. Refusal rule
 // on the count (LNG_419); the count's text is converted. The result is the label's new
-// text; without a (diameter, length) pair it is the label's current text `label`, and
-// the report is still written.
-Outcome bolt(const ListChoice& diameter, const ListChoice& length, const QString& count,
-             const QString& label);
+// text; without a (diameter, length) pair nothing is computed and the missing list is
+// asked for.
+Outcome bolt(const ListChoice& diameter, const ListChoice& length, const QString& count);
 
 } // namespace tolvex::calc

@@ -80,7 +80,8 @@ const PerMetreProduct& hexagon()
          QStringLiteral("общий вес шестигранника составляет: {} кг."),
          QStringLiteral("при весе шестигранника в {} кг.,"),
          QStringLiteral("общая длина шестигранника равна: {} м.")},
-        {Reading::FieldValue, Reading::Text, NoMatch::ZeroWeight}};
+        {Reading::FieldValue, Reading::Text,
+         QStringLiteral("Выберите размер шестигранника из списка.")}};
     return product;
 }
 

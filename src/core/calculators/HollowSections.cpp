@@ -184,8 +184,17 @@ const PerMetreProduct& tube()
     static const PerMetreProduct product{
         {QStringLiteral("при {} м. трубы,"), QStringLiteral("общий её вес, составляет: {} кг."),
          QStringLiteral("при весе в {} кг.,"), QStringLiteral("длина трубы составляет: {} м.")},
-        {Reading::Text, Reading::Text, NoMatch::KeepResult, TubeWeightRefusal, TubeLengthRefusal}};
+        {Reading::Text, Reading::Text, {}, TubeWeightRefusal, TubeLengthRefusal}};
     return product;
+}
+
+// The wall is the last list: asked for by name once the sizes before it are chosen.
+QString missingChoiceText(const TubeChoice& c, int lists)
+{
+    for (int i = 0; i < lists - 1; ++i)
+        if (at(c.positions, i) < 0)
+            return QStringLiteral("Выберите размер трубы из списка.");
+    return QStringLiteral("Выберите толщину стенки трубы.");
 }
 
 QString squareDescription(const TubeChoice& c)
@@ -294,22 +303,26 @@ ListReaction rectTubeSelect(int list, const QList<int>& positions)
 
 Outcome squareTubeWeight(const TubeChoice& choice, const PerMetreFields& fields)
 {
-    return perMetreWeight(tube(), squareEntry(choice), squareDescription(choice), fields);
+    return perMetreWeight(tube(), squareEntry(choice), squareDescription(choice), fields,
+                          missingChoiceText(choice, 2));
 }
 
 Outcome squareTubeLength(const TubeChoice& choice, const PerMetreFields& fields)
 {
-    return perMetreLength(tube(), squareEntry(choice), squareDescription(choice), fields);
+    return perMetreLength(tube(), squareEntry(choice), squareDescription(choice), fields,
+                          missingChoiceText(choice, 2));
 }
 
 Outcome rectTubeWeight(const TubeChoice& choice, const PerMetreFields& fields)
 {
-    return perMetreWeight(tube(), rectEntry(choice), rectDescription(choice), fields);
+    return perMetreWeight(tube(), rectEntry(choice), rectDescription(choice), fields,
+                          missingChoiceText(choice, 3));
 }
 
 Outcome rectTubeLength(const TubeChoice& choice, const PerMetreFields& fields)
 {
-    return perMetreLength(tube(), rectEntry(choice), rectDescription(choice), fields);
+    return perMetreLength(tube(), rectEntry(choice), rectDescription(choice), fields,
+                          missingChoiceText(choice, 3));
 }
 
 } // namespace tolvex::calc

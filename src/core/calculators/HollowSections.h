@@ -49,7 +49,7 @@ struct TubeChoice {
 };
 
 // Weight from length (refusal message LNG_424) and length from weight (LNG_425);
-// without a matching entry the result field keeps its text and the report is written.
+// without a matching entry nothing is computed and the missing list is asked for.
 Outcome squareTubeWeight(const TubeChoice& choice, const PerMetreFields& fields);
 Outcome squareTubeLength(const TubeChoice& choice, const PerMetreFields& fields);
 Outcome rectTubeWeight(const TubeChoice& choice, const PerMetreFields& fields);

@@ -30,46 +30,42 @@ Outcome notANumber(const QString& text)
 
 Outcome compute(Direction direction, const PerMetreProduct& product,
                 std::optional<long double> kgPerMetre, const QString& description,
-                const PerMetreFields& fields)
+                const PerMetreFields& fields, const QString& missing)
 {
     const bool toWeight = direction == Direction::Weight;
     const PerMetreRules& rules = product.rules;
     const QString& given = toWeight ? fields.length : fields.weight;
-    const QString& previous = toWeight ? fields.weight : fields.length;
     const Reading reading = toWeight ? rules.lengthReading : rules.weightReading;
     const int refusalKey = toWeight ? rules.weightRefusalKey : rules.lengthRefusalKey;
 
-    // The refusal rule looks at the text; a text conversion does not forgive an empty text.
+    // The refusal rule looks at the text and comes first; then the choice must be made;
+    // a text conversion does not forgive an empty text.
+    const bool refusedText =
+        reading == Reading::Text ? given == QStringLiteral("0") : refuses(given);
+    if (refusedText)
+        return refused(refusalKey);
+    if (!kgPerMetre) {
+        if (!missing.isEmpty())
+            return missingChoice(missing);
+        return missingChoice(rules.missingChoice.isEmpty() ? chooseProfileText()
+                                                           : rules.missingChoice);
+    }
     long double value = 0;
-    const bool unread = !kgPerMetre && rules.noMatch == NoMatch::KeepUnread;
-    if (unread) {
-        if (given == QStringLiteral("0"))
-            return refused(refusalKey);
-    } else if (reading == Reading::Text) {
-        if (given == QStringLiteral("0"))
-            return refused(refusalKey);
+    if (reading == Reading::Text) {
         const auto number = parseNumber(given);
         if (!number)
             return notANumber(given);
         value = *number;
     } else {
-        if (refuses(given))
-            return refused(refusalKey);
         Reader read;
         value = read(given);
         if (read.failed())
             return read.failure();
     }
 
-    Outcome out;
-    if (!kgPerMetre && rules.noMatch != NoMatch::ZeroWeight) {
-        out.result = previous;
-    } else {
-        const long double w = kgPerMetre.value_or(0);
-        out = finish(toWeight ? value * w : value / w);
-        if (!out.ok())
-            return out;
-    }
+    Outcome out = finish(toWeight ? value * *kgPerMetre : value / *kgPerMetre);
+    if (!out.ok())
+        return out;
     const PerMetreReport& r = product.report;
     out.report =
         toWeight
@@ -79,6 +75,11 @@ Outcome compute(Direction direction, const PerMetreProduct& product,
 }
 
 } // namespace
+
+QString chooseProfileText()
+{
+    return QStringLiteral("Выберите профиль из списка.");
+}
 
 std::optional<long double> kgPerMetreAt(const PerMetreTable& table, int position)
 {
@@ -113,15 +114,17 @@ QString perMetreReportText(const QString& description, const QString& givenTempl
 }
 
 Outcome perMetreWeight(const PerMetreProduct& product, std::optional<long double> kgPerMetre,
-                       const QString& description, const PerMetreFields& fields)
+                       const QString& description, const PerMetreFields& fields,
+                       const QString& missing)
 {
-    return compute(Direction::Weight, product, kgPerMetre, description, fields);
+    return compute(Direction::Weight, product, kgPerMetre, description, fields, missing);
 }
 
 Outcome perMetreLength(const PerMetreProduct& product, std::optional<long double> kgPerMetre,
-                       const QString& description, const PerMetreFields& fields)
+                       const QString& description, const PerMetreFields& fields,
+                       const QString& missing)
 {
-    return compute(Direction::Length, product, kgPerMetre, description, fields);
+    return compute(Direction::Length, product, kgPerMetre, description, fields, missing);
 }
 
 } // namespace tolvex::calc

@@ -14,7 +14,7 @@
 //   template with one hole "{}" for the field text;
 // - how a field is read (its numeric value, or its text converted, so that an empty
 //   text is "not a number");
-// - what happens without a matching table entry (no selection made);
+// - what a calculation without a matching table entry (no selection made) asks for;
 // - the message key of the refusal rule in each direction.
 //
 // Example (the I-beam, see Beams.cpp): with the product IBeam,
@@ -38,16 +38,15 @@ enum class Reading {
     Text        // the field's text converted: empty or no number gives the conversion error
 };
 
-enum class NoMatch {
-    KeepResult, // the result field keeps its text; the report is still written with it
-    KeepUnread, // as KeepResult, and the given field is not even read (no conversion error)
-    ZeroWeight  // the weight per metre is taken as 0: weight 0, length a floating-point error
-};
+// The text that asks for a list choice when none is made.
+QString chooseProfileText(); // "Выберите профиль из списка."
 
 struct PerMetreRules {
     Reading lengthReading = Reading::FieldValue; // how the weight direction reads the length
     Reading weightReading = Reading::FieldValue; // how the length direction reads the weight
-    NoMatch noMatch = NoMatch::KeepResult;
+    // Without a matching table entry nothing is computed or written: after the refusal
+    // rule, the information box asks for the choice with this text (empty: the profile).
+    QString missingChoice;
     int weightRefusalKey = Refusal; // message of the refusal rule, weight direction
     int lengthRefusalKey = Refusal; // message of the refusal rule, length direction
 };
@@ -78,13 +77,16 @@ struct PerMetreFields {
 // Weight from length. `kgPerMetre` is the table entry of the selection (nullopt: no
 // entry matches); `description` is the report's part between the heading and the
 // quantity lines, without a final line break (e.g. "Номер профиля балки 20а").
-// Refusal rule on the length field.
+// Refusal rule on the length field. `missing`, where given, replaces the product's text
+// asking for the choice (a product of several lists asks for the one not chosen).
 Outcome perMetreWeight(const PerMetreProduct& product, std::optional<long double> kgPerMetre,
-                       const QString& description, const PerMetreFields& fields);
+                       const QString& description, const PerMetreFields& fields,
+                       const QString& missing = {});
 
 // Length from weight; refusal rule on the weight field.
 Outcome perMetreLength(const PerMetreProduct& product, std::optional<long double> kgPerMetre,
-                       const QString& description, const PerMetreFields& fields);
+                       const QString& description, const PerMetreFields& fields,
+                       const QString& missing = {});
 
 // The report of a per-metre calculation: heading, blank line, description, the given
 // quantity and the result (the templates filled with the texts).

@@ -26,10 +26,7 @@ Diameter outerDiameter(DiameterKind kind, long double given, long double wall)
 
 Outcome kindMissing()
 {
-    Outcome out;
-    out.status = Status::Refused;
-    out.messageKey = PipeKindMissing;
-    return out;
+    return missingChoice(pipeKindMissingText());
 }
 
 // The pipe's cross-section read from its fields, with `quantity` (the length or the
@@ -101,9 +98,9 @@ Outcome truba(DiameterKind kind, const PipeFields& f, long double density, const
         if (!fitsDouble(surface))
             return floatError();
         surfaceLine =
-            "общая поверхность трубы составит: " + cutText(formatGeneral(surface), 6) + " кв.м.";
+            "общая поверхность трубы составит: " + cutNumber(formatGeneral(surface), 6) + " кв.м.";
     }
-    out.report = start + cutText(out.result, 9) + " кг." + NL + surfaceLine;
+    out.report = start + cutNumber(out.result, 9) + " кг." + NL + surfaceLine;
     return out;
 }
 

@@ -21,9 +21,7 @@ struct PipeFields {
 // entry of the material box is selected (the weight report differs).
 enum class MaterialSource { MaterialBox, AlloyBox };
 
-// A refusal when a diameter was given but its kind (outer or inner) was not chosen;
-// the outcome carries this message key, and pipeKindMissingText() is its text.
-inline constexpr int PipeKindMissing = -1;
+// The missing choice when a diameter was given but its kind (outer or inner) was not.
 QString pipeKindMissingText();
 
 // Weight from length. Refusal rule on the diameter, wall and length fields in order.

@@ -18,7 +18,7 @@ QStringList profiledSheetItems(); // the 29 designations (Latin letters; two end
 std::optional<long double> profiledSheetKgPerSquareMetre(int itemPos);
 
 // Weight from area and area from weight; both convert the field's text. Without an
-// item the result field keeps its text and the report is written.
+// item nothing is computed and the item is asked for.
 // `fields.length` is the area field's text.
 Outcome checkerPlateWeight(const ListChoice& item, const PerMetreFields& fields);
 Outcome checkerPlateArea(const ListChoice& item, const PerMetreFields& fields);

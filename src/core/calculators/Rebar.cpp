@@ -41,7 +41,8 @@ const PerMetreProduct& rebar()
     static const PerMetreProduct product{
         {QStringLiteral("при {} м. арматуры,"), QStringLiteral("общий её вес, составляет: {} кг."),
          QStringLiteral("при весе в {} кг.,"), QStringLiteral("длина арматуры составляет: {} м.")},
-        {Reading::FieldValue, Reading::FieldValue, NoMatch::KeepResult}};
+        {Reading::FieldValue, Reading::FieldValue,
+         QStringLiteral("Выберите диаметр арматуры из списка.")}};
     return product;
 }
 

@@ -15,7 +15,7 @@ QStringList rebarDiameters(); // the 20 diameters, mm
 std::optional<long double> rebarKgPerMetre(int diameterPos);
 
 // Weight from length and length from weight (both from the fields' values); without
-// a diameter the result field keeps its text and the report is written.
+// a diameter nothing is computed and the diameter is asked for.
 Outcome rebarWeight(const ListChoice& diameter, const PerMetreFields& fields);
 Outcome rebarLength(const ListChoice& diameter, const PerMetreFields& fields);
 

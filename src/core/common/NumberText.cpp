@@ -119,6 +119,17 @@ QString cutText(const QString& text, int count)
     return text.left(count);
 }
 
+QString cutNumber(const QString& text, int count)
+{
+    const qsizetype e = text.indexOf(QChar('E'));
+    const QString mantissa = e < 0 ? text : text.left(e);
+    qsizetype whole = 0;
+    while (whole < mantissa.size() && (mantissa[whole].isDigit() || mantissa[whole] == QChar('-')))
+        ++whole;
+    const QString cut = mantissa.left(std::max<qsizetype>(count, whole));
+    return e < 0 ? cut : cut + text.mid(e);
+}
+
 namespace
 {
 

@@ -36,6 +36,11 @@ bool fitsDouble(long double value);
 // The first `count` characters of a text (reports and result lines cut numbers this way).
 QString cutText(const QString& text, int count);
 
+// The same cut for a number written in the general form, without changing its value's
+// size: an exponent ("E-5") is kept after the cut digits, and a whole part longer than
+// `count` is kept whole ("8,8781408E-5", not "8,8781408"; "1234567890", not "123456789").
+QString cutNumber(const QString& text, int count);
+
 // Converts a number text to an extended-precision value. The text is a decimal
 // number written with the given separator, optionally followed by an exponent, as the
 // general form writes it ("1,5E-5", "2E15"; "e" and a "+" sign are read too): optional

@@ -14,7 +14,7 @@ constexpr int resultWidth = 6;
 
 QString cut(long double value, QChar decimalPoint)
 {
-    return cutText(formatGeneral(value, decimalPoint), resultWidth);
+    return cutNumber(formatGeneral(value, decimalPoint), resultWidth);
 }
 
 struct Values {

@@ -46,30 +46,30 @@ constexpr RopeRow gost306480[] = {
     {"27.0", 420.84, 3.59, {490000, 560500, 602500, 0}}, // the handbook's own row
 };
 
-// ГОСТ 2688-80, 6х19(1+6+6/6)+1о.с. Only the handbook's own rows; no verified source for
-// the others yet.
+// ГОСТ 2688-80, 6х19(1+6+6/6)+1о.с. 3.6 and 56: the handbook's own rows; 3.8–19.5: mass
+// per 1000 m from a seller's table of the standard (13 and the rest not sourced).
 constexpr RopeRow gost268880[] = {
     {"3.6", 4.98, 0.0488, {0, 0, 7465, 8295}}, // the handbook's own row
-    {"3.8", noData, noData, {noData, noData, noData, noData}},
+    {"3.8", noData, 0.05517, {noData, noData, noData, noData}},
     {"4.1", noData, noData, {noData, noData, noData, noData}},
-    {"4.5", noData, noData, {noData, noData, noData, noData}},
-    {"4.8", noData, noData, {noData, noData, noData, noData}},
-    {"5.1", noData, noData, {noData, noData, noData, noData}},
-    {"5.6", noData, noData, {noData, noData, noData, noData}},
-    {"6.2", noData, noData, {noData, noData, noData, noData}},
-    {"6.9", noData, noData, {noData, noData, noData, noData}},
-    {"7.6", noData, noData, {noData, noData, noData, noData}},
-    {"8.3", noData, noData, {noData, noData, noData, noData}},
-    {"9.1", noData, noData, {noData, noData, noData, noData}},
+    {"4.5", noData, 0.0739, {noData, noData, noData, noData}},
+    {"4.8", noData, 0.0844, {noData, noData, noData, noData}},
+    {"5.1", noData, 0.0955, {noData, noData, noData, noData}},
+    {"5.6", noData, 0.1165, {noData, noData, noData, noData}},
+    {"6.2", noData, 0.1416, {noData, noData, noData, noData}},
+    {"6.9", noData, 0.1766, {noData, noData, noData, noData}},
+    {"7.6", noData, 0.211, {noData, noData, noData, noData}},
+    {"8.3", noData, 0.256, {noData, noData, noData, noData}},
+    {"9.1", noData, 0.305, {noData, noData, noData, noData}},
     {"9.9", noData, noData, {noData, noData, noData, noData}},
-    {"11", noData, noData, {noData, noData, noData, noData}},
-    {"12", noData, noData, {noData, noData, noData, noData}},
+    {"11", noData, 0.4616, {noData, noData, noData, noData}},
+    {"12", noData, 0.527, {noData, noData, noData, noData}},
     {"13", noData, noData, {noData, noData, noData, noData}},
-    {"14", noData, noData, {noData, noData, noData, noData}},
-    {"15", noData, noData, {noData, noData, noData, noData}},
-    {"16.5", noData, noData, {noData, noData, noData, noData}},
-    {"18", noData, noData, {noData, noData, noData, noData}},
-    {"19.5", noData, noData, {noData, noData, noData, noData}},
+    {"14", noData, 0.728, {noData, noData, noData, noData}},
+    {"15", noData, 0.844, {noData, noData, noData, noData}},
+    {"16.5", noData, 1.025, {noData, noData, noData, noData}},
+    {"18", noData, 1.22, {noData, noData, noData, noData}},
+    {"19.5", noData, 1.405, {noData, noData, noData, noData}},
     {"21", noData, noData, {noData, noData, noData, noData}},
     {"22.5", noData, noData, {noData, noData, noData, noData}},
     {"24", noData, noData, {noData, noData, noData, noData}},

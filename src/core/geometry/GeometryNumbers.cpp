@@ -104,12 +104,9 @@ QString blankNumber(long double value, QChar decimalPoint)
 
 QString solidNumber(long double value, QChar decimalPoint)
 {
-    const QString text = formatGeneral(value, decimalPoint, -5);
-    const qsizetype e = text.indexOf(QChar('E'));
-    if (e < 0)
-        return cutText(text, 6);
-    // Cutting the exponent off would show the value a million times too large.
-    return cutText(text.left(e), 6) + text.mid(e);
+    // Cutting the exponent or whole digits off would show the value a million times too
+    // large or too small.
+    return cutNumber(formatGeneral(value, decimalPoint, -5), 6);
 }
 
 QString groupedWhole(qint64 value, const QLocale& locale)

@@ -5,6 +5,7 @@
 #include "core/geometry/GeometryNumbers.h"
 
 #include <cmath>
+#include <limits>
 #include <vector>
 
 namespace tolvex::geometry
@@ -136,7 +137,10 @@ SolidOutcome computeSolid(Solid which, const QStringList& fieldTexts, long doubl
     switch (which) {
     case Solid::Prizma: {
         const long double limit = prismBaseLimit(v[0]);
-        if (v[1] > limit)
+        // The fields hold doubles: a square base typed exactly at the limit (P 4,8,
+        // S 1,44) may come out a few units in the last place above it.
+        constexpr long double slack = 8 * std::numeric_limits<double>::epsilon();
+        if (v[1] > limit * (1 + slack))
             return {SolidOutcome::PrismBaseTooLarge, {}, prismBaseMessage(limit, decimalPoint)};
         values = Prizma(v[0], v[1], v[2]);
         break;

@@ -212,6 +212,9 @@ bool CalculatorPanel::show(const calc::Outcome& outcome, QLineEdit* resultField)
     case calc::Status::FloatError:
         showFloatingPointError(m_host.messageOwner());
         return false;
+    case calc::Status::MissingChoice:
+        showInformation(m_host.messageOwner(), outcome.message);
+        return false;
     case calc::Status::Nothing:
         return false;
     }

@@ -72,8 +72,7 @@ void MetiziPanel::diameterChosen()
 
 void MetiziPanel::bolt()
 {
-    const calc::Outcome out =
-        calc::bolt(choiceOf(m_diameter), choiceOf(m_length), m_count->text(), m_result->text());
+    const calc::Outcome out = calc::bolt(choiceOf(m_diameter), choiceOf(m_length), m_count->text());
     if (show(out, nullptr))
         m_result->setText(out.result);
 }

@@ -42,7 +42,7 @@ TrubaPanel::TrubaPanel(CalculatorHost& host, QWidget* parent)
     m_diameter = new NumericEdit(QStringLiteral("neDiametrTrubi"), m_kind);
     m_diameter->setEnabled(false);
     auto* diameterUnit = new QLabel(QStringLiteral("мм."), m_kind);
-    diameterUnit->setObjectName(QStringLiteral("RzLabel42"));
+    diameterUnit->setObjectName(QStringLiteral("RzLabel18"));
     diameterUnit->setBuddy(m_diameter);
     kindLayout->addWidget(m_diameter, 1, 0);
     kindLayout->addWidget(diameterUnit, 1, 1);
@@ -95,25 +95,16 @@ calc::MaterialSource TrubaPanel::materialSource() const
                                     : calc::MaterialSource::MaterialBox;
 }
 
-void TrubaPanel::showOutcome(const calc::Outcome& outcome, QLineEdit* resultField)
-{
-    if (outcome.status == calc::Status::Refused && outcome.messageKey == calc::PipeKindMissing) {
-        showInformation(host().messageOwner(), calc::pipeKindMissingText());
-        return;
-    }
-    show(outcome, resultField);
-}
-
 void TrubaPanel::truba()
 {
-    showOutcome(calc::truba(kind(), fields(), host().density(), host().materialName(),
-                            materialSource(), m_surface->isChecked()),
-                m_weight);
+    show(calc::truba(kind(), fields(), host().density(), host().materialName(), materialSource(),
+                     m_surface->isChecked()),
+         m_weight);
 }
 
 void TrubaPanel::truba1()
 {
-    showOutcome(calc::truba1(kind(), fields(), host().density(), host().materialName()), m_length);
+    show(calc::truba1(kind(), fields(), host().density(), host().materialName()), m_length);
 }
 
 CalculatorPanel* createTrubaPanel(CalculatorHost& host, QWidget* parent)

@@ -27,7 +27,6 @@ private:
     calc::PipeFields fields() const;
     calc::DiameterKind kind() const;
     calc::MaterialSource materialSource() const;
-    void showOutcome(const calc::Outcome& outcome, QLineEdit* resultField);
 
     RadioGroup* m_kind;
     NumericEdit* m_diameter;

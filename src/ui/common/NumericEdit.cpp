@@ -2,6 +2,7 @@
 
 #include "core/common/NumberText.h"
 
+#include <QKeyEvent>
 #include <QValidator>
 
 namespace tolvex
@@ -22,6 +23,10 @@ public:
     State validate(QString& text, int&) const override
     {
         const QChar point = systemDecimalPoint();
+        // A point typed or pasted on a system whose separator is another character is
+        // that separator ("4.8" is 4,8, never 48).
+        if (point != QChar('.'))
+            text.replace(QChar('.'), point);
         const qsizetype n = text.size();
         qsizetype i = 0;
         auto digits = [&] {
@@ -54,6 +59,22 @@ NumericEdit::NumericEdit(const QString& objectName, QWidget* parent) : QLineEdit
     setValidator(new NumberTextValidator(this));
     setMaxLength(64);
     setText(QStringLiteral("0"));
+}
+
+void NumericEdit::keyPressEvent(QKeyEvent* event)
+{
+    // The numeric keypad's separator key writes the system's separator, whatever the
+    // keyboard layout puts on it.
+    const QString text = event->text();
+    if (event->modifiers().testFlag(Qt::KeypadModifier) &&
+        (text == QStringLiteral(".") || text == QStringLiteral(","))) {
+        QKeyEvent separator(event->type(), event->key(), event->modifiers(),
+                            QString(systemDecimalPoint()), event->isAutoRepeat());
+        QLineEdit::keyPressEvent(&separator);
+        event->setAccepted(separator.isAccepted());
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
 }
 
 } // namespace tolvex

@@ -152,9 +152,9 @@ QString RopeTab::lengthText() const
 
 RopeTab::Outcome RopeTab::calculate(long double length, bool english)
 {
-    // Only an entry of the list counts, whatever was typed into the box.
-    const int index = m_diameter->currentIndex();
-    if (index < 0 || m_diameter->itemText(index) != m_diameter->currentText())
+    // Only an entry of the list counts: chosen, or typed exactly as the list writes it.
+    const int index = m_diameter->findText(m_diameter->currentText(), Qt::MatchExactly);
+    if (index < 0)
         return Outcome::NoDiameter;
     const ropes::RopeResult result =
         ropes::ropeResult(m_construction.rows[std::size_t(index)], length, english);

@@ -64,7 +64,7 @@ void TestLanguageKeys::countsPerWindow()
     const QStringList windows = targetWindows();
     QCOMPARE(windows, QStringList({"frmGeneral", "Form26", "Form6", "frmVolume", "Form5",
                                    "AboutBox", "frmMassUnits", "frmAreaUnits"}));
-    const QList<int> expected = {191, 14, 127, 47, 11, 2, 20, 16};
+    const QList<int> expected = {190, 14, 127, 47, 11, 2, 20, 16};
     QList<int> counts(windows.size(), 0);
     int lastWindow = 0;
     for (const Target& t : formTargets()) {
@@ -75,7 +75,7 @@ void TestLanguageKeys::countsPerWindow()
         ++counts[w];
     }
     QCOMPARE(counts, expected);
-    QCOMPARE(formTargets().size(), std::size_t(428));
+    QCOMPARE(formTargets().size(), std::size_t(427));
 }
 
 void TestLanguageKeys::tableIntegrity()
@@ -148,7 +148,7 @@ void TestLanguageKeys::spotTargets_data()
     QTest::newRow("flat item") << "Form6.RzRadioGroup6.item2"
                                << "LNG_125"
                                << "По диаметру и ширине кольца";
-    QTest::newRow("pipe diameter unit") << "frmGeneral.RzLabel42.caption"
+    QTest::newRow("pipe diameter unit") << "frmGeneral.RzLabel18.caption"
                                         << "LNG_89"
                                         << "мм.";
     QTest::newRow("annular sector compute") << "Form6.RzBitBtn20.caption"
@@ -290,7 +290,7 @@ void TestLanguageKeys::englishWording_data()
     QTest::addColumn<QString>("text");
     QTest::newRow("angle size label") << "frmGeneral.RzLabel33.caption"
                                       << "Angle size:";
-    QTest::newRow("pipe diameter unit") << "frmGeneral.RzLabel42.caption"
+    QTest::newRow("pipe diameter unit") << "frmGeneral.RzLabel18.caption"
                                         << "mm";
     QTest::newRow("per-metre length") << "frmGeneral.RzLabel71.caption"
                                       << "Length, m";

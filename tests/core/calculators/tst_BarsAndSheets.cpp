@@ -19,7 +19,6 @@ private slots:
     void results();
     void reports_data();
     void reports();
-    void withoutSelection();
     void badInput_data();
     void badInput();
 };
@@ -122,13 +121,6 @@ void TestBarsAndSheets::results_data()
     QTest::newRow("hexagon 23, 1,3 kg") << Calculation(hexagonLength) << 15 << "0"
                                         << "1,3"
                                         << "0,331632653061224";
-    // No item selected: the given field is not converted, the result field keeps its text.
-    QTest::newRow("plate, no item, area emptied") << Calculation(checkerPlateWeight) << -1 << ""
-                                                  << "7"
-                                                  << "7";
-    QTest::newRow("sheet, no item, weight emptied") << Calculation(profiledSheetArea) << -1 << "3"
-                                                    << ""
-                                                    << "3";
 }
 
 void TestBarsAndSheets::results()
@@ -212,23 +204,6 @@ void TestBarsAndSheets::reports()
     QFETCH(QString, weight);
     QFETCH(QString, report);
     QCOMPARE(calculation({pos, item}, {length, weight}).report, report);
-}
-
-void TestBarsAndSheets::withoutSelection()
-{
-    // Hexagon: 0 kg/m, so the weight is 0 and the length a floating-point error.
-    Outcome out = hexagonWeight({}, {"10", "7"});
-    QCOMPARE(out.status, Status::Ok);
-    QCOMPARE(out.result, "0");
-    QCOMPARE(hexagonLength({}, {"10", "7"}).status, Status::FloatError);
-    // The others keep the result field's text and still write the report.
-    out = rebarWeight({}, {"10", "7"});
-    QCOMPARE(out.result, "7");
-    QCOMPARE(out.report, "Расчетные данные и результат расчета: \r\n\r\n"
-                         "Диаметр стержня арматуры  мм,\r\nпри 10 м. арматуры,\r\n"
-                         "общий её вес, составляет: 7 кг.");
-    QCOMPARE(checkerPlateArea({}, {"3", "7"}).result, "3");
-    QCOMPARE(profiledSheetWeight({}, {"3", "7"}).result, "7");
 }
 
 void TestBarsAndSheets::badInput_data()

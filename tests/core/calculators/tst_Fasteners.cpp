@@ -14,7 +14,6 @@ private slots:
     void weights_data();
     void weights();
     void report();
-    void incompleteChoice();
     void badCount_data();
     void badCount();
 };
@@ -93,30 +92,17 @@ void TestFasteners::weights()
     QFETCH(int, length);
     QFETCH(QString, count);
     QFETCH(QString, label);
-    const Outcome out = bolt({diameter, "d"}, {length, "l"}, count, "old");
+    const Outcome out = bolt({diameter, "d"}, {length, "l"}, count);
     QCOMPARE(out.status, Status::Ok);
     QCOMPARE(out.result, label);
 }
 
 void TestFasteners::report()
 {
-    QCOMPARE(bolt({7, "10"}, {6, "50"}, "100", QString()).report,
+    QCOMPARE(bolt({7, "10"}, {6, "50"}, "100").report,
              QString("Расчетные данные и результат расчета: \r\n\r\nДиаметр болта 10 мм.,\r\n"
                      "длина болта 50 мм.,\r\nпри количестве в 100 шт.,\r\n"
                      "общий вес метиз составляет: 5,246 кг."));
-}
-
-void TestFasteners::incompleteChoice()
-{
-    // Another diameter empties the length: the label keeps its text, the report is written.
-    const Outcome out = bolt({15, "48"}, {-1, ""}, "3", "5,246 кг.");
-    QCOMPARE(out.status, Status::Ok);
-    QCOMPARE(out.result, "5,246 кг.");
-    QCOMPARE(out.report,
-             QString("Расчетные данные и результат расчета: \r\n\r\nДиаметр болта 48 мм.,\r\n"
-                     "длина болта  мм.,\r\nпри количестве в 3 шт.,\r\n"
-                     "общий вес метиз составляет: 5,246 кг."));
-    QCOMPARE(bolt({-1, ""}, {-1, ""}, "3", "").result, "");
 }
 
 void TestFasteners::badCount_data()
@@ -133,7 +119,7 @@ void TestFasteners::badCount()
 {
     QFETCH(QString, count);
     QFETCH(Status, status);
-    const Outcome out = bolt({7, "10"}, {6, "50"}, count, "x");
+    const Outcome out = bolt({7, "10"}, {6, "50"}, count);
     QCOMPARE(out.status, status);
     if (status == Status::Refused)
         QCOMPARE(out.messageKey, 419);

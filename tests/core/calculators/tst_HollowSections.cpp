@@ -166,13 +166,6 @@ void TestHollowSections::calculations_data()
     QTest::newRow("length 0,0 passes") << false << true << QList<int>{6, 0} << "0,0"
                                        << "5"
                                        << "0";
-    QTest::newRow("square no wall keeps weight") << false << true << QList<int>{6, -1} << "6"
-                                                 << "12,5"
-                                                 << "12,5";
-    QTest::newRow("rect no smaller side keeps length")
-        << true << false << QList<int>{10, -1, -1} << "7"
-        << "100"
-        << "7";
     QTest::newRow("180x14.0, 1000 kg") << false << false << QList<int>{19, 4} << "0"
                                        << "1000"
                                        << "14,2186833499218";
@@ -224,12 +217,6 @@ void TestHollowSections::reports()
                      "Большая сторона трубы 60 мм,\r\nменьшая сторона трубы 40 мм,\r\n"
                      "толщина стенки трубы 3.0 мм,\r\nпри весе в 100 кг.,\r\n"
                      "длина трубы составляет: 23,2558139534884 м."));
-    // An incomplete choice still writes the report, with the empty list texts.
-    QCOMPARE(rectTubeWeight({{10, -1, -1}, {"60", "", ""}}, {"2", "5"}).report,
-             QString("Расчетные данные и результат расчета: \r\n\r\n"
-                     "Большая сторона трубы 60 мм,\r\nменьшая сторона трубы  мм,\r\n"
-                     "толщина стенки трубы  мм,\r\nпри 2 м. трубы,\r\n"
-                     "общий её вес, составляет: 5 кг."));
 }
 
 void TestHollowSections::refusals_data()

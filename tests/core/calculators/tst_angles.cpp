@@ -163,22 +163,6 @@ void TestAngles::calculations_data()
     QTest::newRow("no type: result, no report") << true << equalLeg(7, 2, AngleType::None) << "6"
                                                 << "0"
                                                 << "22,62" << QString();
-    // A stale equal-leg selection never answers for the unequal type.
-    AngleSelection stale = equalLeg(7, 2, AngleType::UnequalLeg);
-    QTest::newRow("unequal type, stale equal choice")
-        << true << stale << "6"
-        << "5"
-        << "5"
-        << Head + "Уголок: неравнополочный \r\nтип уголка: \r\nтолщина уголка: 5 мм.\r\n"
-                  "при длине уголка в 6 м.,\r\nобщий вес уголка составит: 5 кг.";
-    AngleSelection none;
-    none.type = AngleType::EqualLeg;
-    QTest::newRow("nothing chosen: result kept, report written")
-        << false << none << "3"
-        << "7"
-        << "3"
-        << Head + "Уголок равнополочный \r\nширина полки уголка:  мм.\r\nтолщина уголка:  мм.\r\n"
-                  "при весе уголка в 7 кг.,\r\nдлина уголка составит: 3 м.";
 }
 
 void TestAngles::calculations()

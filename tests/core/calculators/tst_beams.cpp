@@ -140,23 +140,6 @@ void TestBeams::calculations_data()
         << Head + "Номер профиля балки 10\r\nпри общем весе "
                   "балки 0,0 кг.,\r\nобщая длина балки "
                   "составляет: 0 м.";
-    // No beam or channel chosen: the result field keeps its text, the report is written.
-    QTest::newRow("no I-beam") << Calc(balka) << -1 << "3"
-                               << "17"
-                               << "17"
-                               << Head + "Номер профиля балки \r\nпри длине балки в 3 м.,\r\n"
-                                         "общий вес балки составляет: 17 кг.";
-    QTest::newRow("no channel") << Calc(shvelerLength) << -1 << "4"
-                                << "17"
-                                << "4"
-                                << Head + "Номер профиля швеллера \r\nпри весе в 17 кг.,\r\n"
-                                          "длина швеллера составляет: 4 м.";
-    // No rail chosen: 0 kg/m, the weight comes out as 0.
-    QTest::newRow("no rail") << Calc(rels) << -1 << "3"
-                             << "17"
-                             << "0"
-                             << Head + "Тип рельса \r\nпри длине рельса в 3 м.,\r\n"
-                                       "общий вес рельса составляет: 0 кг.";
 }
 
 void TestBeams::calculations()
@@ -207,7 +190,7 @@ void TestBeams::failures_data()
     QTest::newRow("rail point length") << Calc(rels) << 0 << "1.5"
                                        << "5" << Status::NotANumber;
     QTest::newRow("no rail, length") << Calc(relsLength) << -1 << "5"
-                                     << "100" << Status::FloatError;
+                                     << "100" << Status::MissingChoice;
     QTest::newRow("I-beam bad weight") << Calc(balkaLength) << 0 << "5"
                                        << "," << Status::NotANumber;
 }

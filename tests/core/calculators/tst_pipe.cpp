@@ -37,6 +37,7 @@ void TestPipe::weight_data()
 {
     QTest::addColumn<DiameterKind>("kind");
     QTest::addColumn<QString>("diameter");
+    QTest::addColumn<QString>("wall");
     QTest::addColumn<QString>("length");
     QTest::addColumn<MaterialSource>("source");
     QTest::addColumn<bool>("withSurface");
@@ -46,40 +47,62 @@ void TestPipe::weight_data()
     const QString outer57 = Head + "внешний диаметр трубы 57 мм.,\r\nтолщина стенки трубы 3,5 мм.,"
                                    "\r\nпри длине трубы в 1 м.,\r\nобщий вес трубы составит: ";
     QTest::newRow("outer 57") << DiameterKind::Outer << "57"
+                              << "3,5"
                               << "1" << MaterialSource::MaterialBox << false << "4,61786631141981"
                               << outer57 + "4,6178663 кг.\r\n";
     QTest::newRow("outer 57 with surface")
         << DiameterKind::Outer << "57"
+        << "3,5"
         << "1" << MaterialSource::MaterialBox << true << "4,61786631141981"
         << outer57 + "4,6178663 кг.\r\nобщая поверхность трубы составит: 0,3373 кв.м.";
     QTest::newRow("inner 50: same weight, no surface")
         << DiameterKind::Inner << "50"
+        << "3,5"
         << "1" << MaterialSource::MaterialBox << true << "4,61786631141981"
         << Head + "внутренний диаметр трубы 50 мм.,\r\nтолщина стенки трубы 3,5 мм.,\r\n"
                   "при длине трубы в 1 м.,\r\nобщий вес трубы составит: 4,6178663 кг.\r\n";
     // A group entry: the alloy names the material, the weight is whole, no final line
     // break and no surface line.
     QTest::newRow("alloy") << DiameterKind::Outer << "57"
+                           << "3,5"
                            << "1" << MaterialSource::AlloyBox << true << "4,61786631141981"
                            << outer57 + "4,61786631141981 кг.";
     QTest::newRow("short weight is not cut")
         << DiameterKind::Outer << "57"
+        << "3,5"
         << "0,0" << MaterialSource::MaterialBox << false << "0"
         << Head + "внешний диаметр трубы 57 мм.,\r\nтолщина стенки трубы 3,5 мм.,\r\n"
                   "при длине трубы в 0,0 м.,\r\nобщий вес трубы составит: 0 кг.\r\n";
+    // Cut reports keep an exponent and every whole digit: 1,8·π·0,2·0,005·7,85/1000 kg,
+    // surface π·(2 + 1,6)·0,005/1000 + π/2·(2² − 1,6²)/10⁶ m², and 53,5·π·3,5·10⁹·7,85/1000.
+    const QString tiny = Head + "внешний диаметр трубы 2 мм.,\r\nтолщина стенки трубы 0,2 мм.,"
+                                "\r\nпри длине трубы в 0,005 м.,\r\nобщий вес трубы составит: ";
+    QTest::newRow("tiny weight keeps its exponent")
+        << DiameterKind::Outer << "2"
+        << "0,2"
+        << "0,005" << MaterialSource::MaterialBox << true << "4,43907041952238E-5"
+        << tiny + "4,4390704E-5 кг.\r\nобщая поверхность трубы составит: 5,8810E-5 кв.м.";
+    QTest::newRow("large weight keeps its whole digits")
+        << DiameterKind::Outer << "57"
+        << "3,5"
+        << "1000000000" << MaterialSource::MaterialBox << false << "4617866311,41981"
+        << Head +
+               "внешний диаметр трубы 57 мм.,\r\nтолщина стенки трубы 3,5 мм.,\r\n"
+               "при длине трубы в 1000000000 м.,\r\nобщий вес трубы составит: 4617866311 кг.\r\n";
 }
 
 void TestPipe::weight()
 {
     QFETCH(DiameterKind, kind);
     QFETCH(QString, diameter);
+    QFETCH(QString, wall);
     QFETCH(QString, length);
     QFETCH(MaterialSource, source);
     QFETCH(bool, withSurface);
     QFETCH(QString, result);
     QFETCH(QString, report);
-    const Outcome out = truba(kind, {diameter, QStringLiteral("3,5"), length, QStringLiteral("5")},
-                              Steel, Material, source, withSurface);
+    const Outcome out = truba(kind, {diameter, wall, length, QStringLiteral("5")}, Steel, Material,
+                              source, withSurface);
     QCOMPARE(out.status, Status::Ok);
     QCOMPARE(out.result, result);
     QCOMPARE(out.report, report);
@@ -184,10 +207,10 @@ void TestPipe::refusals_data()
                                          << "1" << Steel << Status::Refused << int(Refusal);
     QTest::newRow("no kind, weight") << true << DiameterKind::None << "57"
                                      << "3"
-                                     << "1" << Steel << Status::Refused << PipeKindMissing;
+                                     << "1" << Steel << Status::MissingChoice << int(Refusal);
     QTest::newRow("no kind, length") << false << DiameterKind::None << "57"
                                      << "3"
-                                     << "1" << Steel << Status::Refused << PipeKindMissing;
+                                     << "1" << Steel << Status::MissingChoice << int(Refusal);
     QTest::newRow("D equal to s") << false << outer << "3"
                                   << "3"
                                   << "10" << Steel << Status::FloatError << int(Refusal);

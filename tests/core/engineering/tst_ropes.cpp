@@ -5,6 +5,7 @@
 #include "core/engineering/RopeSection.h"
 #include "core/engineering/RopeTables.h"
 
+#include <QFile>
 #include <QTest>
 #include <cmath>
 
@@ -31,6 +32,8 @@ private slots:
     void diameterLists();
     void sourcedValues_data();
     void sourcedValues();
+    void sourceFiles_data();
+    void sourceFiles();
     void massPerArea();
     void forcesAscend();
     void ropeLines_data();
@@ -110,7 +113,9 @@ void tst_ropes::sourcedValues_data()
                               << F{0, 0, 7465, 8295};
     QTest::newRow("2688 56") << 1 << "56" << std::optional(1190.53) << std::optional(11.65)
                              << F{1385000, 1580000, 1705000, 0};
-    QTest::newRow("2688 12 unsourced") << 1 << "12" << std::optional<double>()
+    QTest::newRow("2688 12 mass 527") << 1 << "12" << std::optional<double>()
+                                      << std::optional(0.527) << F{none, none, none, none};
+    QTest::newRow("2688 13 unsourced") << 1 << "13" << std::optional<double>()
                                        << std::optional<double>() << F{none, none, none, none};
     QTest::newRow("7668 72.0") << 2 << "72.0" << std::optional(2008.28) << std::optional(19.8)
                                << F{2255000, none, none, none};
@@ -147,6 +152,63 @@ void tst_ropes::sourcedValues()
     QCOMPARE(r.wiresArea, area);
     QCOMPARE(r.massPerMetre, mass);
     QVERIFY(r.breakingForce == forces);
+}
+
+// Every cell of every table against the gathered source files (tests/data/ropes): a
+// value as the file prints it (mass of 1000 m / 1000 per metre; "-": no value printed,
+// shown as 0), an empty cell as no data. The handbook's own telling rows win where the
+// file has no value; their values are pinned above.
+void tst_ropes::sourceFiles_data()
+{
+    QTest::addColumn<int>("table");
+    QTest::addColumn<QString>("file");
+    const QStringList files = {"gost_3064_80", "gost_2688_80", "gost_7668_80", "gost_7669_80",
+                               "gost_3066_80", "gost_3069_80", "gost_3077_80", "gost_7665_80",
+                               "gost_7667_80", "gost_3079_80", "gost_3090_73", "gost_7675_73",
+                               "gost_7676_73"};
+    for (int t = 0; t < files.size(); ++t)
+        QTest::newRow(qPrintable(files[t])) << t << files[t];
+}
+
+void tst_ropes::sourceFiles()
+{
+    QFETCH(int, table);
+    QFETCH(QString, file);
+    const QStringList telling = {"gost_3064_80 1.6", "gost_3064_80 5.0", "gost_3064_80 27.0",
+                                 "gost_2688_80 3.6", "gost_2688_80 56",  "gost_3090_73 30.5",
+                                 "gost_3090_73 32",  "gost_3090_73 35.5"};
+    QFile csv(QStringLiteral(TOLVEX_SOURCE_DIR "/tests/data/ropes/") + file + ".csv");
+    QVERIFY2(csv.open(QIODevice::ReadOnly), qPrintable(csv.fileName()));
+    const QList<QByteArray> lines = csv.readAll().trimmed().split('\n');
+    QCOMPARE(lines.first().trimmed(), QByteArray("diameter,wires_area_mm2,mass_per_1000m_kg,"
+                                                 "force_g1_N,force_g2_N,force_g3_N,force_g4_N"));
+    const RopeConstruction& c = ropeConstructions()[std::size_t(table)];
+    QCOMPARE(qsizetype(c.rows.size()), lines.size() - 1);
+    QCOMPARE(c.standard, "ГОСТ " + file.mid(5).replace('_', '-'));
+    for (std::size_t i = 0; i < c.rows.size(); ++i) {
+        const RopeRow& r = c.rows[i];
+        const QList<QByteArray> cells = lines[qsizetype(i) + 1].trimmed().split(',');
+        QCOMPARE(cells.size(), 7);
+        QCOMPARE(QByteArray(r.diameter), cells[0]);
+        const bool own = telling.contains(file + ' ' + r.diameter);
+        auto check = [&](std::optional<double> program, const QByteArray& cell, double scale,
+                         const char* what) {
+            const QString where = QStringLiteral("%1 %2 %3").arg(file, r.diameter, what);
+            if (cell.isEmpty()) {
+                QVERIFY2(own || !program, qPrintable(where));
+                return;
+            }
+            const double expected = cell == "-" ? 0 : cell.toDouble() / scale;
+            QVERIFY2(program.has_value(), qPrintable(where));
+            QVERIFY2(qFuzzyCompare(1 + *program, 1 + expected), qPrintable(where));
+        };
+        check(r.wiresArea, cells[1], 1, "area");
+        check(r.massPerMetre, cells[2], 1000, "mass");
+        for (int g = 0; g < 4; ++g) {
+            const auto& f = r.breakingForce[std::size_t(g)];
+            check(f ? std::optional<double>(*f) : std::nullopt, cells[3 + g], 1, "force");
+        }
+    }
 }
 
 // kg per 1000 m per mm² of wire stays within the construction's band (the bands of the
@@ -216,8 +278,11 @@ void tst_ropes::ropeLines_data()
         << 0 << "5.0"
         << "-2,5" << false
         << QStringList{"-0,305 кг.", "14,29", "16650", "19000", "20800", "22650"};
-    QTest::newRow("no data") << 1 << "12"
+    QTest::newRow("no data") << 1 << "13"
                              << "10" << false << QStringList{nd, nd, nd, nd, nd, nd};
+    QTest::newRow("ЛК-Р 12: 527 kg per 1000 m")
+        << 1 << "12"
+        << "10" << false << QStringList{"5,27 кг.", nd, nd, nd, nd, nd};
     QTest::newRow("mass only") << 4 << "27.5"
                                << "3" << false << QStringList{"9,63 кг.", nd, nd, nd, nd, nd};
 }

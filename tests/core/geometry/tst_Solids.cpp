@@ -18,6 +18,7 @@ private slots:
     void cutForm_data();
     void cutForm();
     void prismBaseTooLarge();
+    void prismBaseAtLimit_data();
     void prismBaseAtLimit();
     void rectangleBaseFromSides();
     void badInput_data();
@@ -106,6 +107,8 @@ void tst_Solids::cutForm_data()
     QTest::newRow("large") << 1.2345678e20 << "1,2345E20";
     QTest::newRow("whole") << 7.85 << "7,85";
     QTest::newRow("negative") << -0.0314159 << "-0,031";
+    QTest::newRow("seven whole digits kept") << 1234567.891 << "1234567";
+    QTest::newRow("negative whole digits kept") << -9876543.21 << "-9876543";
 }
 
 void tst_Solids::cutForm()
@@ -126,10 +129,37 @@ void tst_Solids::prismBaseTooLarge()
              QStringLiteral("6,25 кв.мм."));
 }
 
+void tst_Solids::prismBaseAtLimit_data()
+{
+    // A square base, S = (P/4)², is allowed also where the decimals are not exact in binary.
+    QTest::addColumn<QString>("perimeter");
+    QTest::addColumn<QString>("area");
+    QTest::addColumn<bool>("allowed");
+    QTest::newRow("400 / 10000") << "400"
+                                 << "10000" << true;
+    QTest::newRow("4,8 / 1,44") << "4,8"
+                                << "1,44" << true;
+    QTest::newRow("1,2 / 0,09") << "1,2"
+                                << "0,09" << true;
+    QTest::newRow("40,4 / 102,01") << "40,4"
+                                   << "102,01" << true;
+    QTest::newRow("2,8 / 0,49") << "2,8"
+                                << "0,49" << true;
+    QTest::newRow("0,4 / 0,01") << "0,4"
+                                << "0,01" << true;
+    QTest::newRow("4,8 / 1,4400001") << "4,8"
+                                     << "1,4400001" << false;
+    QTest::newRow("2,8 / 0,49000000001") << "2,8"
+                                         << "0,49000000001" << false;
+}
+
 void tst_Solids::prismBaseAtLimit()
 {
-    const SolidOutcome out = computeSolid(Solid::Prizma, {"400", "10000", "0"}, 0, Comma);
-    QCOMPARE(out.status, SolidOutcome::Ok);
+    QFETCH(QString, perimeter);
+    QFETCH(QString, area);
+    QFETCH(bool, allowed);
+    const SolidOutcome out = computeSolid(Solid::Prizma, {perimeter, area, "1"}, 0, Comma);
+    QCOMPARE(out.status == SolidOutcome::Ok, allowed);
 }
 
 void tst_Solids::rectangleBaseFromSides()

@@ -3,7 +3,6 @@
 #include "tst_languageProbe.h"
 #include "ui/app/TfrmGeneral.h"
 
-#include <QSet>
 #include <QTest>
 
 using namespace tolvex;
@@ -21,17 +20,6 @@ private slots:
 
 namespace
 {
-
-// Targets of windows that are not built yet. Each issue that builds one of these
-// windows removes its part; a listed target that exists fails the test.
-QSet<QString> pending()
-{
-    QSet<QString> ids;
-    // Main window: a "мм." label that no panel places yet (by its number, the unit
-    // label of the profiled-sheet panel, pnlProfnastil).
-    ids << "frmGeneral.RzLabel18.caption";
-    return ids;
-}
 
 // A language file that gives every target its own id as its text.
 QByteArray everyTargetFile()
@@ -52,15 +40,9 @@ void LanguageTargetsTest::everyTargetExists()
     auto* main = qobject_cast<TfrmGeneral*>(p.main());
     QVERIFY(main);
 
-    const QSet<QString> waiting = pending();
-    QStringList missing, notPending, wrongBuiltIn;
+    QStringList missing, wrongBuiltIn;
     for (const Target& t : language::formTargets()) {
         const std::optional<QString> text = targetText(t);
-        if (waiting.contains(t.id())) {
-            if (text)
-                notPending << t.id();
-            continue;
-        }
         if (!text)
             missing << t.id();
         else if (*text != t.builtIn)
@@ -68,15 +50,11 @@ void LanguageTargetsTest::everyTargetExists()
                                 QStringLiteral("\" instead of \"") + t.builtIn + QChar('"');
     }
     QVERIFY2(missing.isEmpty(), qPrintable("missing targets:\n" + missing.join('\n')));
-    QVERIFY2(notPending.isEmpty(),
-             qPrintable("built now, remove from the pending set:\n" + notPending.join('\n')));
     QVERIFY2(wrongBuiltIn.isEmpty(), qPrintable("built-in texts:\n" + wrongBuiltIn.join('\n')));
 
     main->chooseEnglish();
     QStringList notApplied;
     for (const Target& t : language::formTargets()) {
-        if (waiting.contains(t.id()))
-            continue;
         const std::optional<QString> text = targetText(t);
         if (!text || *text != t.id())
             notApplied << t.id() + QStringLiteral(": ") + text.value_or(QStringLiteral("(gone)"));

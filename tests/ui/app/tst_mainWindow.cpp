@@ -273,8 +273,8 @@ private slots:
                                        << "1e+3";
         QTest::newRow("second separator") << "7,5,5"
                                           << "7,55";
-        QTest::newRow("point in a comma locale") << "7.5"
-                                                 << "75";
+        QTest::newRow("point in a comma locale is the comma") << "7.5"
+                                                              << "7,5";
         QTest::newRow("letters") << "abc"
                                  << "";
         QTest::newRow("two exponents") << "1E2E3"

@@ -394,16 +394,19 @@ void TestTablePanelsI::railNotANumber()
         QCOMPARE(watcher.seen().first().caption, "Error");
     }
     QCOMPARE(field("RzNumericEdit6")->text(), "9");
-    // No rail chosen: 0 kg/m; the length cannot be divided out.
+    // No rail chosen: the rail is asked for; no field and no report changes.
     open("gbRels");
     field("RzNumericEdit6")->setText("9");
+    const QString before = report("RzMemo5");
     {
         ModalWatcher watcher;
         click("RzBitBtn33");
         QCOMPARE(watcher.seen().size(), 1);
-        QCOMPARE(watcher.seen().first().caption, "Error");
+        QCOMPARE(watcher.seen().first().caption, "Information");
+        QCOMPARE(watcher.seen().first().text, "Выберите тип рельса из списка.");
     }
     QCOMPARE(field("RzNumericEdit5")->text(), "0");
+    QCOMPARE(report("RzMemo5"), before);
 }
 
 void TestTablePanelsI::angleLists()
@@ -473,15 +476,14 @@ void TestTablePanelsI::angles()
     QCOMPARE(report("RzMemo10"), Head + "Уголок: неравнополочный \r\nтип уголка: 140 х 90\r\n"
                                         "толщина уголка: 8 мм.\r\nпри весе уголка в 141 кг.,\r\n"
                                         "длина уголка составит: 10 м.");
-    // No thickness chosen: the result stays, the report names the empty thickness.
+    // Opened again, nothing chosen: the profile is asked for; no field or report changes.
+    const QString before = report("RzMemo10");
     open("gbUgolok");
     field("RzNumericEdit15")->setText("2");
     field("RzNumericEdit16")->setText("3");
-    click("RzBitBtn25");
+    QCOMPARE(boxesOf("RzBitBtn25"), QStringList{"Выберите профиль из списка."});
     QCOMPARE(field("RzNumericEdit16")->text(), "3");
-    QCOMPARE(report("RzMemo10"),
-             Head + "Уголок: неравнополочный \r\nтип уголка: \r\nтолщина уголка:  мм.\r\n"
-                    "при длине уголка в 2 м.,\r\nобщий вес уголка составит: 3 кг.");
+    QCOMPARE(report("RzMemo10"), before);
 }
 
 void TestTablePanelsI::angleFailures()
@@ -490,6 +492,13 @@ void TestTablePanelsI::angleFailures()
     field("RzNumericEdit16")->setText("5");
     QCOMPARE(boxesOf("RzBitBtn25"), QStringList{Refusal});
     QCOMPARE(field("RzNumericEdit16")->text(), "5");
+    // Past the refusal rule, with no angle chosen, the profile is asked for before the
+    // field is read.
+    field("RzNumericEdit15")->clear();
+    QCOMPARE(boxesOf("RzBitBtn25"), QStringList{"Выберите профиль из списка."});
+    get<QRadioButton>("RadioGroup4_item0")->click();
+    pick(list("ComboBox12"), items("ComboBox12").indexOf("50"));
+    pick(list("ComboBox13"), items("ComboBox13").indexOf("5"));
     field("RzNumericEdit15")->clear();
     {
         ModalWatcher watcher;

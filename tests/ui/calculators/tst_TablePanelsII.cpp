@@ -97,12 +97,17 @@ void TestTablePanelsII::squareTube()
              QString("Расчетные данные и результат расчета: \r\n\r\n"
                      "Наружний размер трубы 40 мм,\r\nтолщина стенки трубы 2.0 мм,\r\n"
                      "при 6 м. трубы,\r\nобщий её вес, составляет: 13,98 кг."));
-    // Another size empties the wall: no entry matches, the weight stays, the report follows.
+    // Another size empties the wall: the wall is asked for; the weight and report stay.
     pick(list("RzComboBox3"), 19);
     QCOMPARE(items("RzComboBox4").last(), "14.0");
-    click("RzBitBtn41");
+    const QString before = report("RzMemo2");
+    {
+        ModalWatcher watcher;
+        click("RzBitBtn41");
+        QCOMPARE(watcher.texts(), QStringList{"Выберите толщину стенки трубы."});
+    }
     QCOMPARE(field("RzNumericEdit31")->text(), "13,98");
-    QVERIFY(report("RzMemo2").contains("толщина стенки трубы  мм,"));
+    QCOMPARE(report("RzMemo2"), before);
 }
 
 void TestTablePanelsII::rectangularTubeCascade()
@@ -203,13 +208,13 @@ void TestTablePanelsII::tubeRefusals()
     main()->setMessageText(key, builtIn);
     QCOMPARE(lengthField->text(), length);
     QCOMPARE(weightField->text(), weight);
-    // An empty tested field is no number: the error box, nothing changes.
+    // An empty tested field passes the refusal rule; with no size chosen the size is
+    // asked for before the field is read; nothing changes.
     (key == 424 ? lengthField : weightField)->clear();
     {
         ModalWatcher watcher;
         press->click();
-        QCOMPARE(watcher.seen().size(), 1);
-        QCOMPARE(watcher.seen().first().caption, "Error");
+        QCOMPARE(watcher.texts(), QStringList{"Выберите размер трубы из списка."});
     }
 }
 
@@ -247,18 +252,20 @@ void TestTablePanelsII::hexagon()
 
 void TestTablePanelsII::hexagonWithoutSize()
 {
+    // In both directions the size is asked for; no field and no report changes.
     open("gbShestigran");
     field("RzNumericEdit12")->setText("5");
     typeInto(field("RzNumericEdit11"), "10");
-    click("RzBitBtn28");
-    QCOMPARE(field("RzNumericEdit13")->text(), "0");
-    QCOMPARE(field("RzNumericEdit12")->text(), "5");
     typeInto(field("RzNumericEdit13"), "7");
     const QString before = report("RzMemo8");
-    ModalWatcher watcher;
-    click("RzBitBtn27");
-    QCOMPARE(watcher.seen().size(), 1);
-    QCOMPARE(watcher.seen().first().caption, "Error");
+    for (const char* button : {"RzBitBtn28", "RzBitBtn27"}) {
+        ModalWatcher watcher;
+        click(button);
+        QCOMPARE(watcher.seen().size(), 1);
+        QCOMPARE(watcher.seen().first().caption, "Information");
+        QCOMPARE(watcher.seen().first().text, "Выберите размер шестигранника из списка.");
+    }
+    QCOMPARE(field("RzNumericEdit13")->text(), "7");
     QCOMPARE(field("RzNumericEdit11")->text(), "10");
     QCOMPARE(report("RzMemo8"), before);
 }
@@ -417,13 +424,20 @@ void TestTablePanelsII::fasteners()
              QString("Расчетные данные и результат расчета: \r\n\r\nДиаметр болта 10 мм.,\r\n"
                      "длина болта 50 мм.,\r\nпри количестве в 100 шт.,\r\n"
                      "общий вес метиз составляет: 5,246 кг."));
-    // Another diameter empties the length: the result stays until a length is chosen.
+    // Another diameter empties the length: the length is asked for; the result and the
+    // report stay until a length is chosen.
     pick(list("ComboBox14"), 15);
     QCOMPARE(list("ComboBox15")->currentText(), QString());
     QCOMPARE(items("ComboBox15").size(), 18);
     typeInto(field("RzNumericEdit14"), "1");
-    click("RzBitBtn26");
+    const QString before = report("RzMemo9");
+    {
+        ModalWatcher watcher;
+        click("RzBitBtn26");
+        QCOMPARE(watcher.texts(), QStringList{"Выберите длину болта."});
+    }
     QCOMPARE(get<QLabel>("RzLabel32")->text(), "5,246 кг.");
+    QCOMPARE(report("RzMemo9"), before);
     pick(list("ComboBox15"), 17);
     click("RzBitBtn26");
     QCOMPARE(get<QLabel>("RzLabel32")->text(), "6,181 кг.");

@@ -29,6 +29,8 @@ private slots:
     void clearEmptiesEveryTab();
     void noDiameterChosen_data();
     void noDiameterChosen();
+    void typedEntry_data();
+    void typedEntry();
     void lookedAt();
 
 private:
@@ -186,6 +188,29 @@ void tst_Form8::noDiameterChosen()
     QCOMPARE(lines(1), shown);
     if (!typed.isEmpty())
         QCOMPARE(shown, before);
+}
+
+// A diameter typed exactly as the list writes it is that entry.
+void tst_Form8::typedEntry_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("5.0") << "5.0";
+    QTest::newRow("27.0") << "27.0";
+}
+
+void tst_Form8::typedEntry()
+{
+    QFETCH(QString, typed);
+    compute(1, typed, "100");
+    const QStringList chosen = lines(1);
+    QVERIFY(!chosen.first().isEmpty());
+    get<QPushButton>("clearButton1")->click();
+    get<QComboBox>("diameterBox1")->setEditText(typed);
+    typeInto(get<QLineEdit>("lengthEdit1"), "100");
+    ModalWatcher watcher;
+    get<QPushButton>("calculateButton1")->click();
+    QVERIFY(watcher.seen().isEmpty());
+    QCOMPARE(lines(1), chosen);
 }
 
 void tst_Form8::lookedAt()
