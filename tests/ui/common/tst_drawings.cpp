@@ -1,5 +1,6 @@
 // Every line drawing of the program, rendered: each label (a text, or a letter with its
-// subscript) stays inside the picture and clear of every line and of every other label.
+// subscript) stays inside the picture and clear of every line and of every other label,
+// and no text takes its slant from whoever renders the drawing.
 
 #include <QDir>
 #include <QFile>
