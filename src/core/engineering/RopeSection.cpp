@@ -158,10 +158,10 @@ Strand layOut(const QList<WireLayer>& layers)
     return s;
 }
 
-void place(SectionGeometry& out, const Strand& strand, double x, double y, double scale)
+void place(SectionGeometry& out, const Strand& strand, double x, double y, double scale, int number)
 {
     for (const SectionDisc& d : strand.discs)
-        out.discs.append({x + d.x * scale, y + d.y * scale, d.r * scale, d.organic});
+        out.discs.append({x + d.x * scale, y + d.y * scale, d.r * scale, d.organic, number});
     for (ShapedWire w : strand.shaped) {
         w.inner *= scale;
         w.outer *= scale;
@@ -228,7 +228,7 @@ SectionGeometry sectionGeometry(const SectionFormula& formula)
     const Strand strand = layOut(formula.outer.layers);
     const int n = formula.outer.strands;
     if (n == 1 && formula.core == SectionFormula::Core::None) {
-        place(out, strand, 0, 0, 1);
+        place(out, strand, 0, 0, 1, 1);
     } else {
         // A unit is one strand, or (triple lay) a small rope of `units` strands.
         double unitRadius = strand.radius;
@@ -237,12 +237,13 @@ SectionGeometry sectionGeometry(const SectionFormula& formula)
         const double core = n > 1 ? unitRadius * (1 / sine - 1) : 0;
         const double ring = core + unitRadius;
         const double gap = 0.96; // strands drawn slightly apart
+        int number = 0;
         for (int k = 0; k < n; ++k) {
             const double a = pi / 2 + 2 * pi * k / n;
             const double ux = n > 1 ? ring * std::cos(a) : 0;
             const double uy = n > 1 ? ring * std::sin(a) : 0;
             for (const auto& [sx, sy] : unitCentres)
-                place(out, strand, ux + sx * gap, uy + sy * gap, gap);
+                place(out, strand, ux + sx * gap, uy + sy * gap, gap, ++number);
         }
         if (formula.core == SectionFormula::Core::Organic) {
             out.discs.append({0, 0, core * 0.94, true});
@@ -252,7 +253,7 @@ SectionGeometry sectionGeometry(const SectionFormula& formula)
             const auto centres = ringCentres(formula.metalCore.strands, 1, outer);
             const double scale = core * 0.92 / outer;
             for (const auto& [cx, cy] : centres)
-                place(out, coreStrand, cx * scale, cy * scale, scale / coreStrand.radius);
+                place(out, coreStrand, cx * scale, cy * scale, scale / coreStrand.radius, 0);
         }
     }
     // Scale to an outer radius of 1.

@@ -43,6 +43,7 @@ std::optional<SectionFormula> parseSectionFormula(const QString& formula);
 struct SectionDisc {
     double x = 0, y = 0, r = 0;
     bool organic = false;
+    int strand = 0; // the outer strand it belongs to, numbered from 1; 0 in the core
 };
 struct ShapedWire {
     double inner = 0, outer = 0; // radii

@@ -41,6 +41,8 @@ private slots:
     void sections_data();
     void sections();
     void assortment();
+    void assortmentPictures_data();
+    void assortmentPictures();
 };
 
 void tst_ropes::diameterLists_data()
@@ -355,6 +357,7 @@ void tst_ropes::assortment()
                                             "6х19(1+6+6/6)+1о.с\n\rГОСТ 2688-80\n\r")));
     QCOMPARE(entries[6].lines.at(2), QStringLiteral("ГОСТ 3068-88 "));
     QCOMPARE(entries[25].lines.at(0), QStringLiteral("Канат стальной конструкционный "));
+    QCOMPARE(entries[21].lines.at(1), QStringLiteral("6x19(1+6+6+6/6)+7x7(1+6)"));
     for (const AssortmentEntry& e : entries) {
         QVERIFY2(parseSectionFormula(e.section), qPrintable(e.section));
         const QStringList lines = assortmentText(e).split(QStringLiteral("\n\r"));
@@ -369,6 +372,55 @@ void tst_ropes::assortment()
         QStringLiteral("Рекомендации по применению канатов различных конструкций. ")));
     QVERIFY(recommendationsText().contains(
         QStringLiteral("\n\n\nКанаты трехрядные из азотсодержащей стали\n")));
+}
+
+void tst_ropes::assortmentPictures_data()
+{
+    QTest::addColumn<int>("index");           // grid position, row by row
+    QTest::addColumn<QString>("designation"); // strands х wires per strand, as the caption has it
+    QTest::addColumn<int>("strands");
+    QTest::addColumn<int>("wires");
+    const struct {
+        const char* name;
+        const char* designation;
+        int strands;
+        int wires;
+    } rows[] = {
+        {"1,1", "6х19", 6, 19},    {"1,2", "1х7", 1, 7},   {"1,3", "1х19", 1, 19},
+        {"1,4", "1х37", 1, 37},    {"1,5", "6х7", 6, 7},   {"2,1", "6х19", 6, 19},
+        {"2,2", "6x37", 6, 37},    {"2,3", "6х7", 6, 7},   {"2,4", "6х19", 6, 19},
+        {"2,5", "6x19", 6, 19},    {"3,1", "6x37", 6, 37}, {"3,2", "6х19", 6, 19},
+        {"3,3", "6х37", 6, 37},    {"3,4", "6х19", 6, 19}, {"3,5", "6х30", 6, 30},
+        {"4,1", "6х7х19", 42, 19}, {"4,2", "6х25", 6, 25}, {"4,3", "6х25", 6, 25},
+        {"4,4", "6х36", 6, 36},    {"4,5", "6х36", 6, 36}, {"5,1", "6х19", 6, 19},
+        {"5,2", "6x19", 6, 19},    {"5,3", "6х31", 6, 31}, {"5,4", "6х31", 6, 31},
+        {"5,5", "6х31", 6, 31},    {"6,1", "6x26", 6, 26},
+    };
+    int index = 0;
+    for (const auto& r : rows)
+        QTest::newRow(r.name) << index++ << QString::fromUtf8(r.designation) << r.strands
+                              << r.wires;
+}
+
+// Each picture draws the strands its caption names, each with the caption's wires.
+void tst_ropes::assortmentPictures()
+{
+    QFETCH(int, index);
+    QFETCH(QString, designation);
+    QFETCH(int, strands);
+    QFETCH(int, wires);
+    const AssortmentEntry& entry = assortmentEntries().at(std::size_t(index));
+    QVERIFY2(entry.lines.join(u' ').contains(designation), qPrintable(entry.lines.join(u' ')));
+    const auto formula = parseSectionFormula(entry.section);
+    QVERIFY(formula);
+    QList<int> drawn(strands + 1);
+    for (const SectionDisc& d : sectionGeometry(*formula).discs) {
+        QVERIFY(d.strand >= 0 && d.strand <= strands);
+        if (!d.organic)
+            ++drawn[d.strand];
+    }
+    for (int k = 1; k <= strands; ++k)
+        QCOMPARE(drawn[k], wires);
 }
 
 QTEST_GUILESS_MAIN(tst_ropes)
