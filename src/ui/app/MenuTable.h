@@ -3,6 +3,7 @@
 #include "ui/common/WindowDirectory.h"
 
 #include <QHash>
+#include <QKeySequence>
 #include <QString>
 #include <functional>
 
@@ -48,6 +49,7 @@ struct MenuRow {
     bool enabled = true;               // in the main menu; the tray's items are enabled
     bool visible = true;               // in the main menu
     bool checkable = false, checked = false;
+    QKeySequence shortcut = {}; // in the main menu
 };
 
 // The rows of the program's two menus.

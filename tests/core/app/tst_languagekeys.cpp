@@ -233,7 +233,7 @@ void TestLanguageKeys::russianFileRestoresBuiltInTexts()
     const auto& table = formTargets();
     QCOMPARE(plan.form.size(), qsizetype(table.size()));
     for (std::size_t i = 0; i < table.size(); ++i)
-        QVERIFY2(plan.form[qsizetype(i)] == table[i].builtIn,
+        QVERIFY2(withoutMnemonic(plan.form[qsizetype(i)]) == table[i].builtIn,
                  qPrintable(table[i].id() + ": " + plan.form[qsizetype(i)]));
     const auto& m = tolvex::materials::materials();
     const auto& a = tolvex::materials::alloys();
