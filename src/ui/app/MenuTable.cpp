@@ -54,7 +54,7 @@ std::vector<MenuRow> makeRows()
         item(2, "miRUS", "&Русский", C::ChooseRussian, Main),
         item(2, "miENG", "&English", C::ChooseEnglish, Main),
         separator(1),
-        item(1, "N75", "Вы&ход", C::Exit),
+        item(1, "N75", "В&ыход", C::Exit),
 
         menu(0, "N28", "&Информация"),
         show(1, "N37", "&Еденицы международной системы СИ", W::SI),

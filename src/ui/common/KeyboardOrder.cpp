@@ -21,9 +21,11 @@ namespace tolvex
 namespace
 {
 
-bool takesTab(const QWidget* w)
+// Every control that can take the focus has its place, also one that Tab passes by
+// now (a group caption that is not open).
+bool takesFocus(const QWidget* w)
 {
-    return (w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus;
+    return w->focusPolicy() != Qt::NoFocus;
 }
 
 // A control whose inner parts are its own business (a list box's line edit, a text
@@ -59,6 +61,7 @@ public:
             return;
         if (auto* tabs = qobject_cast<QTabWidget*>(w)) {
             m_seen.insert(w);
+            add(tabs); // it hands the focus on to its tab bar, which follows at once
             add(tabs->tabBar());
             m_seen.insert(tabs->tabBar());
             for (int i = 0; i < tabs->count(); ++i)
@@ -70,7 +73,7 @@ public:
             widget(scroll->widget());
             return;
         }
-        if (takesTab(w))
+        if (takesFocus(w))
             add(w);
         if (isLeaf(w)) {
             m_seen.insert(w);

@@ -54,6 +54,7 @@ void TForm9::build()
     auto* scroll = new QScrollArea(constructions);
     scroll->setObjectName(QStringLiteral("ScrollBox1"));
     scroll->setBackgroundRole(QPalette::Base);
+    scroll->setFocusPolicy(Qt::NoFocus); // the pictures in it take the focus
     auto* grid = new QWidget;
     auto* gridLayout = new QGridLayout(grid);
     gridLayout->setSpacing(12);

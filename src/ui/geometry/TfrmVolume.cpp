@@ -66,7 +66,7 @@ void TfrmVolume::build()
     computeButton->setObjectName(QStringLiteral("RzBitBtn1"));
     auto* clearButton = new QPushButton(QStringLiteral("&Очистить всё"), this);
     clearButton->setObjectName(QStringLiteral("RzBitBtn2"));
-    auto* exitButton = new QPushButton(QStringLiteral("Вы&ход"), this);
+    auto* exitButton = new QPushButton(QStringLiteral("В&ыход"), this);
     exitButton->setObjectName(QStringLiteral("RzBitBtn3"));
     for (QPushButton* b : {computeButton, clearButton, exitButton})
         b->setAutoDefault(false);
