@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -67,10 +68,12 @@ class KeyboardTest : public QObject
 private slots:
     // Start, pick the material from the list, Tab to the group bar, open the round bar,
     // Tab to the diameter, Tab to the length, Enter: the weight of 20 mm by 1 m of steel.
+    // Ctrl+P prints the panel's sheet, Ctrl+Q quits.
     void mainWindowByKeys()
     {
         ProgramFolder folder;
-        RunningProgram p;
+        const QString pdf = folder.file(QStringLiteral("sheet.pdf"));
+        RunningProgram p({QStringLiteral("--print-to"), pdf});
         QApplication::setActiveWindow(p.main());
         QVERIFY(QTest::qWaitForWindowActive(p.main()));
         auto* material = p.find<QComboBox>("frmGeneral", "RzComboBox1");
@@ -98,6 +101,12 @@ private slots:
         QCOMPARE(p.find<QLineEdit>("frmGeneral", "RzNumericEdit27")->text(),
                  QStringLiteral("2,46615023306799"));
         QVERIFY(p.main()->isVisible());
+
+        QTest::keyClick(focused(), Qt::Key_P, Qt::ControlModifier);
+        QTRY_VERIFY(QFileInfo(pdf).size() > 0);
+        ModalWatcher watcher(QMessageBox::Cancel); // a subscription prompt at exit
+        QTest::keyClick(focused(), Qt::Key_Q, Qt::ControlModifier);
+        QTRY_VERIFY(!p.main()->isVisible());
     }
 
     // Escape hides a window opened from a menu or a panel, modal ones included.
