@@ -39,7 +39,7 @@ enum class MenuCommand {
 struct MenuRow {
     int depth;
     const char* name;    // objectName; the tray's is "tray" + name. nullptr: a separator
-    const char* caption; // for a menu: its title
+    const char* caption; // for a menu: its title; "&" marks the mnemonic letter
     MenuCommand command = MenuCommand::None;
     WindowId window = WindowId::frmGeneral;
     Modality modality = Modality::Modeless;

@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
@@ -101,6 +102,14 @@ private slots:
         QCOMPARE(p.find<QLineEdit>("frmGeneral", "RzNumericEdit27")->text(),
                  QStringLiteral("2,46615023306799"));
         QVERIFY(p.main()->isVisible());
+
+        // Tab leaves the notes instead of writing into them.
+        p.find<QPushButton>("frmGeneral", "RzBitBtn73")->click();
+        auto* notes = p.find<QPlainTextEdit>("frmGeneral", "RzMemo15");
+        notes->setFocus(Qt::TabFocusReason);
+        press(Qt::Key_Tab);
+        QVERIFY(focused() != notes);
+        QCOMPARE(notes->toPlainText(), QString());
 
         QTest::keyClick(focused(), Qt::Key_P, Qt::ControlModifier);
         QTRY_VERIFY(QFileInfo(pdf).size() > 0);
