@@ -1,5 +1,6 @@
 #include "TestSupport.h"
 
+#include "core/app/LanguageKeys.h"
 #include "ui/app/TfrmGeneral.h"
 #include "ui/common/ToolWindow.h"
 
@@ -154,9 +155,10 @@ QStringList clippedWidgets(QWidget* window)
         if (const auto* label = qobject_cast<QLabel*>(w))
             narrow = !label->wordWrap() && w->width() < label->sizeHint().width();
         else if (const auto* button = qobject_cast<QAbstractButton*>(w))
-            narrow = w->width() < button->fontMetrics().horizontalAdvance(button->text()) +
-                                      (button->icon().isNull() ? 0 : button->iconSize().width()) +
-                                      6;
+            narrow =
+                w->width() <
+                button->fontMetrics().horizontalAdvance(language::withoutMnemonic(button->text())) +
+                    (button->icon().isNull() ? 0 : button->iconSize().width()) + 6;
         if (!inside.contains(r) || narrow)
             out << w->objectName();
     }

@@ -590,6 +590,18 @@ QString builtInMessage(int number)
     return {};
 }
 
+QString withoutMnemonic(const QString& caption)
+{
+    QString out;
+    out.reserve(caption.size());
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        if (caption[i] == QChar('&') && i + 1 < caption.size())
+            ++i; // the mark goes, the letter (or a second '&') stays
+        out += caption[i];
+    }
+    return out;
+}
+
 QString russianFileName()
 {
     return QStringLiteral("russian.lng");

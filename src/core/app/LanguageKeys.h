@@ -64,6 +64,12 @@ const std::vector<Message>& messages(); // in key order
 QString messageKey(int number);         // "LNG_419"
 QString builtInMessage(int number);     // empty for a number that is no message key
 
+// A caption without its mnemonic marks: "Вы&ход" → "Выход", "&&" → "&". Menu items
+// and push buttons show the mark as an underlined letter; every other target of a
+// key that feeds them (a hint, a window title, a group's caption) takes the text
+// without it.
+QString withoutMnemonic(const QString& caption);
+
 QString russianFileName(); // "russian.lng"
 QString englishFileName(); // "english.lng"
 

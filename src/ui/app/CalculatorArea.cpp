@@ -104,6 +104,14 @@ QList<CalculatorPanel*> CalculatorArea::builtPanels() const
     return out;
 }
 
+CalculatorPanel* CalculatorArea::openPanel() const
+{
+    for (CalculatorPanel* p : m_panels)
+        if (p && !p->isHidden())
+            return p;
+    return nullptr;
+}
+
 void CalculatorArea::wire(CalculatorPanel* p, WindowDirectory& windows)
 {
     connect(p, &CalculatorPanel::sketchRequested, this, [p, &windows] {

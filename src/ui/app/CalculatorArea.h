@@ -27,6 +27,7 @@ public:
     // The panel of group `index` (group bar order), made now if it was not yet.
     CalculatorPanel* panelAt(int index);
     QList<CalculatorPanel*> builtPanels() const; // the panels made so far
+    CalculatorPanel* openPanel() const;          // the panel shown, if any
     void buildAllPanels();
     // Any panel by objectName (every panel is made for the search).
     CalculatorPanel* panel(const QString& objectName);

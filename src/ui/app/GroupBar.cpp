@@ -1,5 +1,6 @@
 #include "ui/app/GroupBar.h"
 
+#include <QKeyEvent>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -36,7 +37,8 @@ QToolButton* GroupBar::addGroup(const QString& objectName, const QString& captio
     button->setAutoRaise(false);
     button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     button->setLayoutDirection(Qt::RightToLeft);
-    button->setFocusPolicy(Qt::StrongFocus);
+    button->setFocusPolicy(Qt::ClickFocus);
+    button->installEventFilter(this);
     const int index = int(m_groups.size());
     m_groups.append(button);
     m_layout->insertWidget(m_layout->count() - 1, button);
@@ -47,11 +49,49 @@ QToolButton* GroupBar::addGroup(const QString& objectName, const QString& captio
 void GroupBar::setOpen(int index)
 {
     m_open = index;
-    for (int i = 0; i < m_groups.size(); ++i)
+    for (int i = 0; i < m_groups.size(); ++i) {
         m_groups[i]->setChecked(i == index);
+        m_groups[i]->setFocusPolicy(i == index ? Qt::StrongFocus : Qt::ClickFocus);
+    }
     // The open group's free height sits right under its caption bar.
     m_layout->removeWidget(m_space);
     m_layout->insertWidget(index + 1, m_space, 1);
+}
+
+bool GroupBar::eventFilter(QObject* watched, QEvent* event)
+{
+    const int at = int(m_groups.indexOf(qobject_cast<QToolButton*>(watched)));
+    if (at < 0 || event->type() != QEvent::KeyPress)
+        return QWidget::eventFilter(watched, event);
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (key->modifiers() & ~Qt::KeypadModifier)
+        return QWidget::eventFilter(watched, event);
+    int to = -1;
+    switch (key->key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Left:
+        to = at - 1;
+        break;
+    case Qt::Key_Down:
+    case Qt::Key_Right:
+        to = at + 1;
+        break;
+    case Qt::Key_Home:
+        to = 0;
+        break;
+    case Qt::Key_End:
+        to = int(m_groups.size()) - 1;
+        break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        m_groups[at]->click();
+        return true;
+    default:
+        return QWidget::eventFilter(watched, event);
+    }
+    if (to >= 0 && to < m_groups.size())
+        m_groups[to]->setFocus(Qt::OtherFocusReason);
+    return true;
 }
 
 void GroupBar::open(int index)

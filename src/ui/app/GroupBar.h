@@ -12,6 +12,9 @@ namespace tolvex
 // The group bar: caption bars stacked top to bottom, one group open at a time; the
 // open group takes the free height under its caption. The groups have no items:
 // opening one (a click or the keyboard) is all they do.
+//
+// The bar is one stop of the Tab order, the open group's caption; the arrow keys
+// (and Home, End) move between the captions, Space or Enter opens the one in focus.
 class GroupBar : public QWidget
 {
     Q_OBJECT
@@ -25,6 +28,9 @@ public:
 
 signals:
     void opened(int index);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QVBoxLayout* m_layout;

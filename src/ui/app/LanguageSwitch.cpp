@@ -21,6 +21,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPointer>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QSet>
 #include <QSystemTrayIcon>
@@ -70,33 +71,39 @@ QTabWidget* tabOf(QWidget* page, int* index)
     return nullptr;
 }
 
+// Menu items and push buttons keep a caption's mnemonic mark; other controls show
+// the text without it.
 void setCaption(QObject* o, const QString& text)
 {
+    const QString plain = language::withoutMnemonic(text);
     if (auto* menu = qobject_cast<QMenu*>(o))
         menu->menuAction()->setText(text);
     else if (auto* action = qobject_cast<QAction*>(o))
         action->setText(text);
+    else if (auto* push = qobject_cast<QPushButton*>(o))
+        push->setText(text);
     else if (auto* label = qobject_cast<QLabel*>(o))
-        label->setText(text);
+        label->setText(plain);
     else if (auto* button = qobject_cast<QAbstractButton*>(o))
-        button->setText(text);
+        button->setText(plain);
     else if (auto* group = qobject_cast<QGroupBox*>(o))
-        group->setTitle(text);
+        group->setTitle(plain);
     else if (auto* w = qobject_cast<QWidget*>(o)) {
         int index = -1;
         if (QTabWidget* tabs = tabOf(w, &index))
-            tabs->setTabText(index, text);
+            tabs->setTabText(index, plain);
         else if (w->isWindow())
-            w->setWindowTitle(text);
+            w->setWindowTitle(plain);
     }
 }
 
 void setHint(QObject* o, const QString& text)
 {
+    const QString plain = language::withoutMnemonic(text);
     if (auto* action = qobject_cast<QAction*>(o))
-        action->setToolTip(text);
+        action->setToolTip(plain);
     else if (auto* w = qobject_cast<QWidget*>(o))
-        w->setToolTip(text);
+        w->setToolTip(plain);
 }
 
 // A radio group's list is emptied and refilled in item order.
@@ -132,7 +139,7 @@ void applyToWindow(QWidget* window, const QString& windowName, const language::L
         const QString& text = plan.form[qsizetype(i)];
         if (t.kind == TextKind::Title) {
             if (window->isWindow())
-                window->setWindowTitle(text);
+                window->setWindowTitle(language::withoutMnemonic(text));
             continue;
         }
         QObject* o = names.value(t.control);
@@ -151,7 +158,7 @@ void applyToWindow(QWidget* window, const QString& windowName, const language::L
                 groups.append(o);
             while (list.size() <= t.item)
                 list.append(QString());
-            list[t.item] = text;
+            list[t.item] = language::withoutMnemonic(text);
             break;
         }
         case TextKind::Title:

@@ -49,93 +49,94 @@ std::vector<MenuRow> makeRows()
 {
     const Modality modal = Modality::Modal;
     std::vector<MenuRow> rows = {
-        menu(0, "N73", "Меню", Main),
-        menu(1, "N76", "Язык", Main),
-        item(2, "miRUS", "Русский", C::ChooseRussian, Main),
-        item(2, "miENG", "English", C::ChooseEnglish, Main),
+        menu(0, "N73", "&Меню", Main),
+        menu(1, "N76", "&Язык", Main),
+        item(2, "miRUS", "&Русский", C::ChooseRussian, Main),
+        item(2, "miENG", "&English", C::ChooseEnglish, Main),
         separator(1),
-        item(1, "N75", "Выход", C::Exit),
+        item(1, "N75", "В&ыход", C::Exit),
 
-        menu(0, "N28", "Информация"),
-        show(1, "N37", "Еденицы международной системы СИ", W::SI),
-        show(1, "N72", "Соотношения едениц давления", W::Form26),
-        show(1, "N23", "Cоотношения едениц длины", W::Form27),
-        show(1, "N24", "Соотношения едениц массы", W::frmMassUnits, Modality::Modeless, {}, Main),
-        show(1, "N25", "Соотношения едениц площади", W::frmAreaUnits, Modality::Modeless, {}, Main),
+        menu(0, "N28", "&Информация"),
+        show(1, "N37", "&Еденицы международной системы СИ", W::SI),
+        show(1, "N72", "Соотношения едениц &давления", W::Form26),
+        show(1, "N23", "Cоотношения едениц д&лины", W::Form27),
+        show(1, "N24", "Соотношения едениц &массы", W::frmMassUnits, Modality::Modeless, {}, Main),
+        show(1, "N25", "Соотношения едениц пл&ощади", W::frmAreaUnits, Modality::Modeless, {},
+             Main),
         separator(1),
-        show(1, "N27", "Пластические массы (пластмассы)", W::Form31, modal),
+        show(1, "N27", "&Пластические массы (пластмассы)", W::Form31, modal),
 
-        menu(0, "N1", "Расчёты", Both, "Расчеты"),
-        menu(1, "N8", "Расчёты различных данных различного раскроя"),
-        figure(2, "N52", "Общее меню", W::Form6, -1, -1),
-        menu(2, "N39", "Треугольник"),
-        figure(3, "N43", "Произвольный", W::Form6, 0, 0),
-        figure(3, "N44", "Прямоугольный", W::Form6, 0, 1),
-        menu(2, "N40", "Четырёхугольник", Both, "Четырехугольник"),
-        figure(3, "N45", "Произвольный", W::Form6, 1, 0),
-        figure(3, "N46", "Параллелограмм", W::Form6, 1, 1),
-        figure(3, "N47", "Ромб", W::Form6, 1, 2),
-        figure(2, "N41", "Трапеция", W::Form6, 2, -1),
-        menu(2, "N42", "Сектор"),
-        figure(3, "N48", "Сектор", W::Form6, 3, 0),
-        figure(3, "N49", "Кольцо", W::Form6, 3, 1),
-        figure(3, "N50", "Сегмент", W::Form6, 3, 2),
-        figure(3, "N51", "Сектор кольцевой", W::Form6, 3, 3),
-        menu(1, "N9", "Расчёты различных данных объёмных фигур"),
-        figure(2, "N54", "Общее меню", W::frmVolume, 0, -1),
-        figure(2, "N56", "Призма", W::frmVolume, 0, -1),
-        menu(2, "N57", "Пирамида"),
-        figure(3, "N62", "Правильная", W::frmVolume, 1, 0),
-        figure(3, "N63", "Усеченная", W::frmVolume, 1, 1),
-        menu(2, "N58", "Цилиндр"),
-        figure(3, "N64", "Правильный", W::frmVolume, 2, 0),
-        figure(3, "N65", "Усеченный", W::frmVolume, 2, 1),
-        menu(2, "N59", "Конус"),
-        figure(3, "N66", "Правильный", W::frmVolume, 3, 0),
-        figure(3, "N67", "Усеченный", W::frmVolume, 3, 1),
-        menu(2, "N60", "Шар"),
-        figure(3, "N68", "Шар", W::frmVolume, 4, 0),
-        figure(3, "N69", "Сектор", W::frmVolume, 4, 1),
-        figure(3, "N70", "Сегмент", W::frmVolume, 4, 2),
-        figure(3, "N71", "Пояс", W::frmVolume, 4, 3),
-        figure(2, "N61", "Тор", W::frmVolume, 5, -1),
-        show(1, "N7", "Расчёт номинального диаметра резьбы хвостовика крюка", W::Form5),
-        item(1, "N32", "Расчеты валов", C::None),
+        menu(0, "N1", "&Расчёты", Both, "&Расчеты"),
+        menu(1, "N8", "Расчёты различных данных различного &раскроя"),
+        figure(2, "N52", "&Общее меню", W::Form6, -1, -1),
+        menu(2, "N39", "&Треугольник"),
+        figure(3, "N43", "&Произвольный", W::Form6, 0, 0),
+        figure(3, "N44", "Пр&ямоугольный", W::Form6, 0, 1),
+        menu(2, "N40", "&Четырёхугольник", Both, "&Четырехугольник"),
+        figure(3, "N45", "&Произвольный", W::Form6, 1, 0),
+        figure(3, "N46", "П&араллелограмм", W::Form6, 1, 1),
+        figure(3, "N47", "&Ромб", W::Form6, 1, 2),
+        figure(2, "N41", "Тр&апеция", W::Form6, 2, -1),
+        menu(2, "N42", "&Сектор"),
+        figure(3, "N48", "&Сектор", W::Form6, 3, 0),
+        figure(3, "N49", "&Кольцо", W::Form6, 3, 1),
+        figure(3, "N50", "Се&гмент", W::Form6, 3, 2),
+        figure(3, "N51", "Сектор ко&льцевой", W::Form6, 3, 3),
+        menu(1, "N9", "Расчёты различных данных &объёмных фигур"),
+        figure(2, "N54", "&Общее меню", W::frmVolume, 0, -1),
+        figure(2, "N56", "&Призма", W::frmVolume, 0, -1),
+        menu(2, "N57", "Пи&рамида"),
+        figure(3, "N62", "&Правильная", W::frmVolume, 1, 0),
+        figure(3, "N63", "&Усеченная", W::frmVolume, 1, 1),
+        menu(2, "N58", "&Цилиндр"),
+        figure(3, "N64", "&Правильный", W::frmVolume, 2, 0),
+        figure(3, "N65", "&Усеченный", W::frmVolume, 2, 1),
+        menu(2, "N59", "&Конус"),
+        figure(3, "N66", "&Правильный", W::frmVolume, 3, 0),
+        figure(3, "N67", "&Усеченный", W::frmVolume, 3, 1),
+        menu(2, "N60", "&Шар"),
+        figure(3, "N68", "&Шар", W::frmVolume, 4, 0),
+        figure(3, "N69", "&Сектор", W::frmVolume, 4, 1),
+        figure(3, "N70", "Се&гмент", W::frmVolume, 4, 2),
+        figure(3, "N71", "&Пояс", W::frmVolume, 4, 3),
+        figure(2, "N61", "&Тор", W::frmVolume, 5, -1),
+        show(1, "N7", "Расчёт номинального диаметра резьбы &хвостовика крюка", W::Form5),
+        item(1, "N32", "Расчеты &валов", C::None),
 
-        menu(0, "N11", "Характеристики"),
-        item(1, "N16", "Двутавр", C::ModernisationNotice),
-        item(1, "N17", "Швеллер", C::ModernisationNotice),
-        item(1, "N18", "Рельс", C::ModernisationNotice),
-        menu(1, "N19", "Уголок"),
-        item(2, "N20", "Равнополочный", C::ModernisationNotice),
-        item(2, "N21", "Неравнополочный", C::ModernisationNotice),
-        menu(1, "N10", "Канаты стальные"),
-        show(2, "N12", "Расчёты", W::Form8),
-        show(2, "N13", "Сортамент", W::Form9),
+        menu(0, "N11", "&Характеристики"),
+        item(1, "N16", "&Двутавр", C::ModernisationNotice),
+        item(1, "N17", "&Швеллер", C::ModernisationNotice),
+        item(1, "N18", "&Рельс", C::ModernisationNotice),
+        menu(1, "N19", "&Уголок"),
+        item(2, "N20", "&Равнополочный", C::ModernisationNotice),
+        item(2, "N21", "&Неравнополочный", C::ModernisationNotice),
+        menu(1, "N10", "&Канаты стальные"),
+        show(2, "N12", "&Расчёты", W::Form8),
+        show(2, "N13", "&Сортамент", W::Form9),
 
-        menu(0, "N29", "Дополнительные модули"),
-        item(1, "N30", "Электротехника", C::ElectricalModule),
-        show(1, "N31", "Сталь и её сплавы", W::Form11, modal),
-        item(1, "N4", "Алюминий и Медь", C::NonferrousModule),
-        item(1, "N26", "Rotavik - Электродвигатели", C::MotorsProgram),
+        menu(0, "N29", "&Дополнительные модули"),
+        item(1, "N30", "&Электротехника", C::ElectricalModule),
+        show(1, "N31", "&Сталь и её сплавы", W::Form11, modal),
+        item(1, "N4", "&Алюминий и Медь", C::NonferrousModule),
+        item(1, "N26", "&Rotavik - Электродвигатели", C::MotorsProgram),
         separator(1),
         item(1, "N34", "...", C::ModulesNote, Main),
-        item(1, "N22", "Скачать модули с HomePage", C::DownloadPage, Main),
+        item(1, "N22", "С&качать модули с HomePage", C::DownloadPage, Main),
 
-        menu(0, "N3", "Справка", Main),
-        show(1, "N6", "Об авторе", W::AboutBox, modal),
-        item(1, "N14", "История", C::History, Main),
-        show(1, "N15", "Подписка на новости", W::frmSubscrible, modal, {}, Main),
+        menu(0, "N3", "&Справка", Main),
+        show(1, "N6", "&Об авторе", W::AboutBox, modal),
+        item(1, "N14", "&История", C::History, Main),
+        show(1, "N15", "&Подписка на новости", W::frmSubscrible, modal, {}, Main),
         separator(1),
-        item(1, "N33", "В разработку", C::Suggestion, Main),
-        item(1, "N38", "Посетить Home Page", C::HomePage, Main),
+        item(1, "N33", "&В разработку", C::Suggestion, Main),
+        item(1, "N38", "Посетить &Home Page", C::HomePage, Main),
     };
     for (MenuRow& r : rows) {
         const QByteArray name = r.name;
         if (name == "N23")
-            r.trayCaption = "Cоотношения едениц длины, площади";
+            r.trayCaption = "Cоотношения едениц д&лины, площади";
         else if (name == "N32") {
-            r.trayCaption = "Расчет валов";
+            r.trayCaption = "Расчет &валов";
             r.enabled = false; // the tray's item stays enabled
         } else if (name == "N22")
             r.visible = false;
@@ -143,6 +144,8 @@ std::vector<MenuRow> makeRows()
             r.checkable = r.checked = true;
         else if (name == "miENG")
             r.checkable = true;
+        else if (name == "N75")
+            r.shortcut = QKeySequence(Qt::CTRL | Qt::Key_Q);
     }
     return rows;
 }
@@ -186,6 +189,7 @@ void place(const QList<Placed>& rows, QMenuBar* bar, QMenu* root, bool tray,
             a->setChecked(r.checked);
             a->setEnabled(r.enabled);
             a->setVisible(r.visible);
+            a->setShortcut(r.shortcut);
         }
         if (r.command != MenuCommand::None)
             QObject::connect(a, &QAction::triggered, a, [&r, handler] { handler(r); });

@@ -3,6 +3,7 @@
 #include "ui/common/WindowDirectory.h"
 
 #include <QHash>
+#include <QKeySequence>
 #include <QString>
 #include <functional>
 
@@ -38,7 +39,7 @@ enum class MenuCommand {
 struct MenuRow {
     int depth;
     const char* name;    // objectName; the tray's is "tray" + name. nullptr: a separator
-    const char* caption; // for a menu: its title
+    const char* caption; // for a menu: its title; "&" marks the mnemonic letter
     MenuCommand command = MenuCommand::None;
     WindowId window = WindowId::frmGeneral;
     Modality modality = Modality::Modeless;
@@ -48,6 +49,7 @@ struct MenuRow {
     bool enabled = true;               // in the main menu; the tray's items are enabled
     bool visible = true;               // in the main menu
     bool checkable = false, checked = false;
+    QKeySequence shortcut = {}; // in the main menu
 };
 
 // The rows of the program's two menus.

@@ -2,7 +2,9 @@
 
 #include "ui/app/SecondaryWindow.h"
 #include "ui/app/TfrmGeneral.h"
+#include "ui/common/KeyboardOrder.h"
 #include "ui/common/PagedWindow.h"
+#include "ui/common/ToolWindow.h"
 #include "ui/common/WindowContext.h"
 #include "ui/engineering/EngineeringWindows.h"
 #include "ui/geometry/GeometryWindows.h"
@@ -13,6 +15,7 @@
 #include "ui/report/ReportWindows.h"
 
 #include <QDialog>
+#include <QShortcut>
 
 namespace tolvex
 {
@@ -87,6 +90,21 @@ const WindowRow Windows[] = {
      createFrmAreaUnits},
 };
 
+// Tab walks a window in reading order, and Escape closes (hides) it, as it does a
+// dialog, modal or not.
+void prepareKeyboard(QWidget* window)
+{
+    if (auto* later = qobject_cast<ToolWindow*>(window))
+        later->whenBuilt([later] { setReadingTabOrder(later); });
+    else
+        setReadingTabOrder(window);
+    if (qobject_cast<QDialog*>(window))
+        return; // a dialog closes on Escape by itself
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), window);
+    escape->setObjectName(QStringLiteral("escapeCloses"));
+    QObject::connect(escape, &QShortcut::activated, window, &QWidget::close);
+}
+
 } // namespace
 
 ProgramWindows::ProgramWindows() = default;
@@ -106,8 +124,10 @@ void ProgramWindows::createAll()
                                                        QLatin1String(row.objectName),
                                                        QString::fromUtf8(row.caption));
         // Closing a secondary window only hides it; only the main window ends the program.
-        if (row.id != WindowId::frmGeneral)
+        if (row.id != WindowId::frmGeneral) {
             w->setAttribute(Qt::WA_QuitOnClose, false);
+            prepareKeyboard(w);
+        }
         m_windows[std::size_t(row.id)] = w;
     }
 }

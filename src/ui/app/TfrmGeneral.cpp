@@ -6,6 +6,7 @@
 #include "ui/app/GroupBar.h"
 #include "ui/app/LanguageSwitch.h"
 #include "ui/calculators/CalculatorPanel.h"
+#include "ui/common/KeyboardOrder.h"
 #include "ui/common/MessageBoxes.h"
 #include "ui/common/Online.h"
 #include "ui/common/StandardIcons.h"
@@ -24,6 +25,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QShortcut>
 #include <QStatusBar>
 #include <QStyle>
 #include <QSystemTrayIcon>
@@ -120,6 +122,17 @@ TfrmGeneral::TfrmGeneral(const WindowContext& context, QWidget* parent)
                 false, false);
 
     setFixedSize(578, 476 + menuBar()->sizeHint().height());
+
+    // The keyboard: Tab in reading order, the material box first in focus (not the
+    // exit button), Ctrl+P prints the open panel's sheet.
+    setReadingTabOrder(this);
+    m_materials->materialBox()->setFocus(Qt::OtherFocusReason);
+    auto* print = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_P), this);
+    print->setObjectName(QStringLiteral("printShortcut"));
+    connect(print, &QShortcut::activated, this, [this] {
+        if (CalculatorPanel* open = m_calculators->openPanel())
+            open->printButton()->click();
+    });
 }
 
 TfrmGeneral::~TfrmGeneral() = default;
@@ -203,6 +216,7 @@ void TfrmGeneral::buildBody()
     connect(m_calculators, &CalculatorArea::panelBuilt, this, [this](CalculatorPanel* panel) {
         if (m_languageSwitch)
             m_languageSwitch->applyToLatePart(panel);
+        setReadingTabOrder(this);
     });
     row->addWidget(m_calculators);
 
@@ -247,6 +261,7 @@ void TfrmGeneral::buildBody()
     auto* memo = new QPlainTextEdit(notes);
     memo->setObjectName(QStringLiteral("RzMemo15"));
     memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    memo->setTabChangesFocus(true); // Tab leaves the notes; it writes no tab into them
     heading->setBuddy(memo);
     notesLayout->addWidget(heading);
     notesLayout->addWidget(memo, 1);

@@ -1,6 +1,7 @@
 #include "ui/calculators/CalculatorPanel.h"
 
 #include "ui/calculators/CalculatorHost.h"
+#include "ui/common/KeyboardOrder.h"
 #include "ui/common/MessageBoxes.h"
 #include "ui/common/NumericEdit.h"
 #include "ui/common/ReportBox.h"
@@ -8,6 +9,7 @@
 
 #include <QComboBox>
 #include <QGridLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QStyle>
@@ -26,7 +28,8 @@ panel::Field panel::quantityField(const QString& labelName, const QString& capti
             unitName,
             unitText,
             buttonName,
-            QStringLiteral("Вычисление количества по общему весу")};
+            QStringLiteral("Вычисление количества по общему весу"),
+            Role::Quantity};
 }
 
 panel::Field panel::weightField(const QString& labelName, const QString& fieldName,
@@ -38,7 +41,8 @@ panel::Field panel::weightField(const QString& labelName, const QString& fieldNa
             {},
             {},
             buttonName,
-            QStringLiteral("Произвести расчет общего веса")};
+            QStringLiteral("Произвести расчет общего веса"),
+            Role::Weight};
 }
 
 CalculatorPanel::CalculatorPanel(CalculatorHost& host, const panel::Description& d, QWidget* parent)
@@ -165,12 +169,12 @@ void CalculatorPanel::addBottom(const panel::Bottom& b)
         m_preview->setText(b.previewCaption);
     }
     const QString compact = QStringLiteral("QPushButton { padding: 2px 6px; }");
-    m_print = new QPushButton(QStringLiteral("Печать результатов"), this);
+    m_print = new QPushButton(QStringLiteral("&Печать результатов"), this);
     m_print->setObjectName(b.print);
     row->addWidget(m_preview);
     row->addWidget(m_print, 1);
     if (!b.sketch.isEmpty()) {
-        m_sketch = new QPushButton(QStringLiteral("Эскиз"), this);
+        m_sketch = new QPushButton(QStringLiteral("&Эскиз"), this);
         m_sketch->setObjectName(b.sketch);
         m_sketch->setVisible(b.sketchVisible);
         m_sketch->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
@@ -183,6 +187,42 @@ void CalculatorPanel::addBottom(const panel::Bottom& b)
     m_body->addLayout(row);
     connect(m_preview, &QPushButton::clicked, this, &CalculatorPanel::previewRequested);
     connect(m_print, &QPushButton::clicked, this, &CalculatorPanel::printRequested);
+}
+
+void CalculatorPanel::keyPressEvent(QKeyEvent* event)
+{
+    QWidget* at = focusWidget();
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (!enter || !at || !isAncestorOf(at) ||
+        !(qobject_cast<NumericEdit*>(at) || qobject_cast<QComboBox*>(at))) {
+        QFrame::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    QPushButton* press = nullptr;
+    for (qsizetype i = 0; i < m_rows.size(); ++i) {
+        if (m_rows[i].field != at)
+            continue;
+        press = m_rows[i].button;
+        if (m_description.fields[i].role == panel::Role::Quantity)
+            for (qsizetype w = 0; w < m_rows.size(); ++w)
+                if (m_description.fields[w].role == panel::Role::Weight && m_rows[w].button)
+                    press = m_rows[w].button;
+    }
+    if (press) {
+        press->click();
+        return;
+    }
+    // On to the next field that takes input.
+    const QList<QWidget*> order = readingOrder(this);
+    for (qsizetype i = order.indexOf(at) + 1; i > 0 && i < order.size(); ++i) {
+        auto* next = qobject_cast<NumericEdit*>(order[i]);
+        if (next && next->isVisibleTo(this) && next->isEnabled()) {
+            next->setFocus(Qt::TabFocusReason);
+            next->selectAll();
+            return;
+        }
+    }
 }
 
 void CalculatorPanel::insertAboveGrid(QWidget* widget)

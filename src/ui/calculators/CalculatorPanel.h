@@ -48,11 +48,15 @@ struct List {
     bool wide = false;
 };
 
+// What a field row holds: a size typed in, the quantity (length, area) or the weight.
+enum class Role { Input, Quantity, Weight };
+
 // A caption, a numeric field, optionally a unit and an "=" button at the row's end.
 struct Field {
     QString labelName, caption, fieldName;
     QString unitName = {}, unitText = {};
     QString buttonName = {}, buttonHint = {};
+    Role role = Role::Input;
 };
 
 // The report box and the buttons under it.
@@ -95,6 +99,9 @@ struct FieldRow {
 
 // One calculator panel of the main window. Subclasses connect the "=" buttons to
 // core calculations; `show()` puts an outcome on screen by the common conventions.
+// Enter in a field presses its row's "=" (in the quantity field, the last one typed
+// before the weight, it presses the weight's "="); in a field or list without "=" it
+// goes on to the next field.
 // The panel owns its report box and its preview, print and sketch buttons and
 // signals their clicks, so the main window wires printing and sketches once.
 class CalculatorPanel : public QFrame
@@ -122,6 +129,8 @@ signals:
     void sketchRequested();
 
 protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
     CalculatorHost& host() const { return m_host; }
     QVBoxLayout* body() const { return m_body; }
     QGridLayout* grid() const { return m_grid; }

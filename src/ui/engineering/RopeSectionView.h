@@ -13,7 +13,9 @@ namespace tolvex
 void paintRopeSection(QPainter& painter, const QRectF& bounds,
                       const ropes::SectionGeometry& section);
 
-// A picture of a rope's cross-section drawn from its construction formula.
+// A picture of a rope's cross-section drawn from its construction formula. A picture
+// that takes the keyboard focus (its owner sets a focus policy) shows a focus frame
+// and is clicked by Enter or Space as by the mouse.
 class RopeSectionView : public QWidget
 {
     Q_OBJECT
@@ -27,6 +29,9 @@ signals:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     QString m_formula;

@@ -1,6 +1,7 @@
 #include "ui/engineering/RopeTab.h"
 
 #include "core/engineering/RopeCalculation.h"
+#include "ui/common/KeyboardOrder.h"
 #include "ui/common/NumericEdit.h"
 #include "ui/engineering/RopeSectionView.h"
 
@@ -70,9 +71,9 @@ RopeTab::RopeTab(const ropes::RopeConstruction& construction, int number, QWidge
         m_diameter->addItem(QString::fromUtf8(row.diameter));
     m_diameter->setCurrentIndex(-1);
     m_length = new NumericEdit(QStringLiteral("lengthEdit") + n, mass);
-    auto* calc = new QPushButton(QStringLiteral("Вычислить"), mass);
+    auto* calc = new QPushButton(QStringLiteral("&Вычислить"), mass);
     calc->setObjectName(QStringLiteral("calculateButton") + n);
-    auto* clearButton = new QPushButton(QStringLiteral("Очистить"), mass);
+    auto* clearButton = new QPushButton(QStringLiteral("&Очистить"), mass);
     clearButton->setObjectName(QStringLiteral("clearButton") + n);
     m_mass = resultLine(QStringLiteral("massLine") + n, mass);
     auto* massGrid = new QGridLayout(mass);
@@ -142,6 +143,7 @@ RopeTab::RopeTab(const ropes::RopeConstruction& construction, int number, QWidge
     layout->addLayout(lower);
 
     connect(calc, &QPushButton::clicked, this, &RopeTab::calculateRequested);
+    enterMovesOn({m_length}, calc);
     connect(clearButton, &QPushButton::clicked, this, &RopeTab::clearRequested);
 }
 

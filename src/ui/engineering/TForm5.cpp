@@ -5,6 +5,7 @@
 #include "core/common/NumberText.h"
 #include "core/engineering/BoxText.h"
 #include "core/engineering/HookThread.h"
+#include "ui/common/KeyboardOrder.h"
 #include "ui/common/MessageBoxes.h"
 #include "ui/common/NumericEdit.h"
 #include "ui/engineering/HookPicture.h"
@@ -101,9 +102,9 @@ TForm5::TForm5(const WindowContext& context, QWidget* parent)
         resultGrid->addWidget(line.line, row++, 1);
     }
 
-    auto* calc = new QPushButton(QStringLiteral("Вычислить"), this);
+    auto* calc = new QPushButton(QStringLiteral("&Вычислить"), this);
     calc->setObjectName(QStringLiteral("RzBitBtn1"));
-    auto* clearButton = new QPushButton(QStringLiteral("Очистить"), this);
+    auto* clearButton = new QPushButton(QStringLiteral("&Очистить"), this);
     clearButton->setObjectName(QStringLiteral("RzBitBtn2"));
     auto* picture = new HookPicture(this);
     picture->setObjectName(QStringLiteral("Image1"));
@@ -123,6 +124,7 @@ TForm5::TForm5(const WindowContext& context, QWidget* parent)
     layout->addLayout(right);
 
     connect(calc, &QPushButton::clicked, this, &TForm5::calculate);
+    enterMovesOn({m_load, m_yield, m_safety, m_pitch}, calc);
     connect(clearButton, &QPushButton::clicked, this, &TForm5::clear);
     connect(qApp, &QGuiApplication::focusWindowChanged, this, &TForm5::focusWindowChanged);
 }

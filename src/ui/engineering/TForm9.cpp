@@ -54,6 +54,7 @@ void TForm9::build()
     auto* scroll = new QScrollArea(constructions);
     scroll->setObjectName(QStringLiteral("ScrollBox1"));
     scroll->setBackgroundRole(QPalette::Base);
+    scroll->setFocusPolicy(Qt::NoFocus); // the pictures in it take the focus
     auto* grid = new QWidget;
     auto* gridLayout = new QGridLayout(grid);
     gridLayout->setSpacing(12);
@@ -63,6 +64,7 @@ void TForm9::build()
         auto* picture = new RopeSectionView(entry.section, QSize(105, 105), grid);
         picture->setObjectName(QStringLiteral("Image%1").arg(i + 1));
         picture->setCursor(Qt::PointingHandCursor);
+        picture->setFocusPolicy(Qt::StrongFocus); // Tab reaches it, Enter or Space opens it
         picture->setToolTip(entry.lines.join(QLatin1Char(' ')).simplified());
         gridLayout->addWidget(picture, i / ropes::assortmentColumns, i % ropes::assortmentColumns);
         const QString text = boxText(ropes::assortmentText(entry));

@@ -30,10 +30,10 @@ BaseSidesDialog::BaseSidesDialog(const QString& objectName, const QString& capti
     m_a->setFixedWidth(90);
     m_b->setFixedWidth(90);
 
-    auto* confirm = new QPushButton(QStringLiteral("Вычислить"), this);
+    auto* confirm = new QPushButton(QStringLiteral("&Вычислить"), this);
     confirm->setObjectName(QStringLiteral("RzBitBtn1"));
     confirm->setDefault(true);
-    auto* cancel = new QPushButton(QStringLiteral("Отмена"), this);
+    auto* cancel = new QPushButton(QStringLiteral("&Отмена"), this);
     cancel->setObjectName(QStringLiteral("RzBitBtn2"));
     connect(confirm, &QPushButton::clicked, this, &QDialog::accept);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);

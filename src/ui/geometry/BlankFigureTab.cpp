@@ -1,5 +1,7 @@
 #include "ui/geometry/BlankFigureTab.h"
 
+#include "ui/common/KeyboardOrder.h"
+#include "ui/common/NumericEdit.h"
 #include "ui/common/RadioGroup.h"
 #include "ui/geometry/BlankVariantPanel.h"
 
@@ -14,8 +16,8 @@ namespace tolvex
 BlankFigureTab::BlankFigureTab(const geometry::BlankTab& tab,
                                const std::vector<const geometry::BlankVariant*>& variants,
                                QWidget* parent)
-    : QWidget(parent), m_compute(new QPushButton(QStringLiteral("Вычислить"), this)),
-      m_clear(new QPushButton(QStringLiteral("Очистить всё"), this))
+    : QWidget(parent), m_compute(new QPushButton(QStringLiteral("&Вычислить"), this)),
+      m_clear(new QPushButton(QStringLiteral("&Очистить всё"), this))
 {
     setObjectName(tab.sheetName);
     m_compute->setObjectName(tab.computeButton);
@@ -45,6 +47,7 @@ BlankFigureTab::BlankFigureTab(const geometry::BlankTab& tab,
         panel->setVisible(!m_radio);
         place->addWidget(panel, 0, 0);
         m_panels << panel;
+        enterMovesOn({panel->fields().begin(), panel->fields().end()}, m_compute);
     }
     box->addLayout(place);
     box->addStretch(1);

@@ -28,7 +28,7 @@ TForm6::TForm6(const LanguageState* language, QWidget* parent)
 
 void TForm6::build()
 {
-    m_exit = new QPushButton(QStringLiteral("Выход"), this);
+    m_exit = new QPushButton(QStringLiteral("В&ыход"), this);
     for (const BlankOuterTab& outer : blankOuterTabs())
         addOuterPage(outer.sheetName, outer.innerControl, outer.caption);
 

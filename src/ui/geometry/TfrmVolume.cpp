@@ -2,6 +2,7 @@
 
 #include "core/common/NumberText.h"
 #include "core/geometry/Solids.h"
+#include "ui/common/KeyboardOrder.h"
 #include "ui/common/MessageBoxes.h"
 #include "ui/common/NumericEdit.h"
 #include "ui/geometry/BaseSidesDialog.h"
@@ -61,15 +62,17 @@ void TfrmVolume::build()
         new QLabel(QStringLiteral("** Для подсчёта веса необходимо указать материал"), this);
     note2->setObjectName(QStringLiteral("RzLabel3"));
 
-    auto* computeButton = new QPushButton(QStringLiteral("Вычислить"), this);
+    auto* computeButton = new QPushButton(QStringLiteral("&Вычислить"), this);
     computeButton->setObjectName(QStringLiteral("RzBitBtn1"));
-    auto* clearButton = new QPushButton(QStringLiteral("Очистить всё"), this);
+    auto* clearButton = new QPushButton(QStringLiteral("&Очистить всё"), this);
     clearButton->setObjectName(QStringLiteral("RzBitBtn2"));
-    auto* exitButton = new QPushButton(QStringLiteral("Выход"), this);
+    auto* exitButton = new QPushButton(QStringLiteral("В&ыход"), this);
     exitButton->setObjectName(QStringLiteral("RzBitBtn3"));
     for (QPushButton* b : {computeButton, clearButton, exitButton})
         b->setAutoDefault(false);
     connect(computeButton, &QPushButton::clicked, this, &TfrmVolume::compute);
+    for (SolidPageWidget* page : m_pages)
+        enterMovesOn({page->fields().begin(), page->fields().end()}, computeButton);
     connect(clearButton, &QPushButton::clicked, this, &TfrmVolume::Clear);
     connect(exitButton, &QPushButton::clicked, this, &QWidget::close);
 

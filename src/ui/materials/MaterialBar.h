@@ -21,6 +21,7 @@ public:
     // `saveChoice`: write the material text to the configuration file on each choice
     // (the main window does; the geometry windows keep their choice to themselves).
     MaterialBar(QComboBox* materialBox, QComboBox* alloyBox, QWidget* owner, bool saveChoice);
+    QComboBox* materialBox() const { return m_material; }
 
     double density() const { return m_selection.density(); }
     const materials::DensitySelection& selection() const { return m_selection; }

@@ -46,10 +46,10 @@ TfrmSubscrible::TfrmSubscrible(QWidget* parent)
     frameLayout->setContentsMargins(6, 6, 6, 6);
     frameLayout->addWidget(m_browser, 0, Qt::AlignCenter);
 
-    auto* confirm = new QPushButton(QStringLiteral("Подтвердить подписку"), this);
+    auto* confirm = new QPushButton(QStringLiteral("&Подтвердить подписку"), this);
     confirm->setObjectName(QStringLiteral("RzBitBtn1"));
     confirm->setDefault(true);
-    auto* decline = new QPushButton(QStringLiteral("Не хочу подписываться"), this);
+    auto* decline = new QPushButton(QStringLiteral("&Не хочу подписываться"), this);
     decline->setObjectName(QStringLiteral("RzBitBtn2"));
     for (QPushButton* button : {confirm, decline})
         button->setFixedWidth(169);

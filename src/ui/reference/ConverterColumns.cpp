@@ -1,5 +1,6 @@
 #include "ui/reference/ConverterColumns.h"
 
+#include "ui/common/KeyboardOrder.h"
 #include "ui/common/NumericEdit.h"
 
 #include <QButtonGroup>
@@ -93,6 +94,7 @@ ConverterColumns::ConverterColumns(const QStringList& units, const QString& rati
         m_buttons << button;
         right->addWidget(button, i, 1);
         connect(button, &QPushButton::clicked, this, [this, i] { emit convertClicked(i); });
+        enterPresses(field, button);
     }
     left->setColumnStretch(1, 1);
     right->setColumnStretch(0, 1);

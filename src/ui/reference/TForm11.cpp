@@ -9,11 +9,14 @@
 #include "ui/reference/SteelWindows.h"
 #include "ui/reference/TForm12.h"
 
+#include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -46,6 +49,16 @@ TForm11::TForm11(const WindowContext& context, QWidget* parent)
     setPalette(windowPalette);
     setAutoFillBackground(true);
 
+    // The search row above the tree (first in the Tab order).
+    auto* searchLabel = new QLabel(QStringLiteral("&Найти марку:"), this);
+    searchLabel->setObjectName(QStringLiteral("LabelSearch"));
+    m_search = new QLineEdit(this);
+    m_search->setObjectName(QStringLiteral("EditSearch"));
+    m_search->setPlaceholderText(QStringLiteral("часть названия, например 12Х18Н10Т"));
+    m_search->setClearButtonEnabled(true);
+    m_search->setToolTip(QStringLiteral("Enter или F3 — следующая найденная марка"));
+    searchLabel->setBuddy(m_search);
+
     m_tree = new QTreeWidget(this);
     m_tree->setObjectName(QStringLiteral("TreeView1"));
     m_tree->setHeaderHidden(true);
@@ -71,8 +84,10 @@ TForm11::TForm11(const WindowContext& context, QWidget* parent)
     connect(expand, &QAction::triggered, this, &TForm11::N1Click);
     connect(collapse, &QAction::triggered, this, &TForm11::N2Click);
 
-    auto* exit = new QPushButton(QStringLiteral("Выход"), this);
+    auto* exit = new QPushButton(QStringLiteral("&Выход"), this);
     exit->setObjectName(QStringLiteral("BitBtn1"));
+    // Enter belongs to the tree and the search field, never to the exit button.
+    exit->setAutoDefault(false);
     connect(exit, &QPushButton::clicked, this, &QDialog::close);
 
     // Hidden: the last clicked node's text and the page handed to the picture window.
@@ -84,11 +99,30 @@ TForm11::TForm11(const WindowContext& context, QWidget* parent)
     m_label2->hide();
 
     connect(m_tree, &QTreeWidget::itemClicked, this, &TForm11::TreeView1Click);
+    // A node reached by the arrow keys (or by the search) is the selected node too.
+    connect(m_tree, &QTreeWidget::currentItemChanged, this, &TForm11::TreeView1Click);
+    m_tree->installEventFilter(this);
+    m_search->installEventFilter(this);
+    connect(m_search, &QLineEdit::textChanged, this, &TForm11::search);
+    connect(m_search, &QLineEdit::returnPressed, this, [this] { showMatch(1); });
+    auto* next = new QShortcut(QKeySequence::FindNext, this);
+    connect(next, &QShortcut::activated, this, [this] { showMatch(1); });
+    auto* previous = new QShortcut(QKeySequence::FindPrevious, this);
+    connect(previous, &QShortcut::activated, this, [this] { showMatch(-1); });
+    auto* find = new QShortcut(QKeySequence::Find, this);
+    connect(find, &QShortcut::activated, this, [this] {
+        m_search->setFocus(Qt::ShortcutFocusReason);
+        m_search->selectAll();
+    });
     connect(m_tree, &QTreeWidget::itemDoubleClicked, this, &TForm11::TreeView1DblClick);
     connect(m_tree, &QWidget::customContextMenuRequested, this, &TForm11::TreeView1ContextPopup);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
+    auto* searchRow = new QHBoxLayout;
+    searchRow->addWidget(searchLabel);
+    searchRow->addWidget(m_search, 1);
+    layout->addLayout(searchRow);
     layout->addWidget(m_tree, 1);
     layout->addWidget(exit);
 }
@@ -136,6 +170,54 @@ void TForm11::TreeView1ContextPopup(const QPoint& pos)
     if (QTreeWidgetItem* item = m_tree->itemAt(pos))
         m_tree->setCurrentItem(item);
     m_popup->popup(m_tree->viewport()->mapToGlobal(pos));
+}
+
+bool TForm11::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return QDialog::eventFilter(watched, event);
+    const auto* key = static_cast<QKeyEvent*>(event);
+    const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+    if (watched == m_tree && enter && key->modifiers() == Qt::NoModifier) {
+        // Enter on a grade opens its page, on a group or subgroup opens or closes it.
+        if (QTreeWidgetItem* item = m_tree->currentItem()) {
+            if (item->childCount() > 0)
+                item->setExpanded(!item->isExpanded());
+            else
+                TreeView1DblClick();
+        }
+        return true;
+    }
+    if (watched == m_search && key->key() == Qt::Key_Down) {
+        m_tree->setFocus(Qt::TabFocusReason);
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void TForm11::search(const QString& text)
+{
+    m_matches = steel::findGrades(text);
+    m_match = -1;
+    showMatch(1);
+}
+
+void TForm11::showMatch(int step)
+{
+    if (m_matches.isEmpty())
+        return;
+    const int count = int(m_matches.size());
+    m_match = m_match < 0 ? 0 : (m_match + step + count) % count;
+    const steel::GradePosition& p = m_matches[m_match];
+    QTreeWidgetItem* group = m_tree->topLevelItem(p.group);
+    QTreeWidgetItem* subgroup = group ? group->child(p.subgroup) : nullptr;
+    QTreeWidgetItem* grade = subgroup ? subgroup->child(p.grade) : nullptr;
+    if (!grade)
+        return;
+    group->setExpanded(true);
+    subgroup->setExpanded(true);
+    m_tree->setCurrentItem(grade);
+    m_tree->scrollToItem(grade);
 }
 
 void TForm11::N1Click()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/reference/GradeSearch.h"
 #include "ui/common/WindowContext.h"
 
 #include <QDialog>
@@ -14,13 +15,19 @@ namespace tolvex
 {
 
 // "Физико-химические свойства и характеристики сталей и её сплавов.": the tree of
-// 820 grades. Double-clicking a grade opens the picture window on each of its pages
-// in turn; without the picture library it says the module is ordered separately.
+// 820 grades. Double-clicking a grade, or Enter on it, opens the picture window on
+// each of its pages in turn; without the picture library it says the module is
+// ordered separately. The search field above the tree finds grades by a part of
+// their name (Latin look-alike letters count as Cyrillic); Enter in it, or F3, goes
+// on to the next grade found.
 class TForm11 : public QDialog
 {
     Q_OBJECT
 public:
     explicit TForm11(const WindowContext& context, QWidget* parent = nullptr);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void fillTree();
@@ -29,9 +36,14 @@ private:
     void TreeView1ContextPopup(const QPoint& pos);
     void N1Click();
     void N2Click();
+    void search(const QString& text);
+    void showMatch(int step); // the next (1) or previous (-1) grade found
 
     WindowContext m_context;
+    QLineEdit* m_search;
     QTreeWidget* m_tree;
+    QList<steel::GradePosition> m_matches;
+    int m_match = -1;
     QMenu* m_popup;
     QLineEdit* m_edit1;
     QLabel* m_label2;

@@ -233,7 +233,7 @@ void TestLanguageKeys::russianFileRestoresBuiltInTexts()
     const auto& table = formTargets();
     QCOMPARE(plan.form.size(), qsizetype(table.size()));
     for (std::size_t i = 0; i < table.size(); ++i)
-        QVERIFY2(plan.form[qsizetype(i)] == table[i].builtIn,
+        QVERIFY2(withoutMnemonic(plan.form[qsizetype(i)]) == table[i].builtIn,
                  qPrintable(table[i].id() + ": " + plan.form[qsizetype(i)]));
     const auto& m = tolvex::materials::materials();
     const auto& a = tolvex::materials::alloys();
@@ -272,7 +272,7 @@ void TestLanguageKeys::englishFileIsComplete()
     const auto textOf = [&](const QString& id) {
         for (std::size_t i = 0; i < table.size(); ++i)
             if (table[i].id() == id)
-                return plan.form[qsizetype(i)];
+                return withoutMnemonic(plan.form[qsizetype(i)]); // as a tab or a label shows it
         return QString();
     };
     QCOMPARE(textOf(QStringLiteral("Form26.RzRadioGroup2.caption")), QStringLiteral("Calculator"));
@@ -315,7 +315,7 @@ void TestLanguageKeys::englishWording()
     const auto it =
         std::find_if(table.begin(), table.end(), [&](const Target& t) { return t.id() == id; });
     QVERIFY2(it != table.end(), qPrintable(id));
-    QCOMPARE(plan.form[qsizetype(it - table.begin())], text);
+    QCOMPARE(withoutMnemonic(plan.form[qsizetype(it - table.begin())]), text);
 }
 
 void TestLanguageKeys::englishNamesKeepTheirDensities()

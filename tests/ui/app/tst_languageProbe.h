@@ -62,14 +62,15 @@ inline std::optional<QString> targetText(const language::Target& t)
         return items[t.item];
     }
     case TextKind::Caption:
+        // Menu items and buttons show their captions with a mnemonic mark.
         if (auto* m = qobject_cast<QMenu*>(o))
-            return m->menuAction()->text();
+            return language::withoutMnemonic(m->menuAction()->text());
         if (auto* a = qobject_cast<QAction*>(o))
-            return a->text();
+            return language::withoutMnemonic(a->text());
         if (auto* l = qobject_cast<QLabel*>(o))
             return l->text();
         if (auto* b = qobject_cast<QAbstractButton*>(o))
-            return b->text();
+            return language::withoutMnemonic(b->text());
         if (auto* g = qobject_cast<QGroupBox*>(o))
             return g->title();
         if (w) {

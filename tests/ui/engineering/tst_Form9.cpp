@@ -63,6 +63,7 @@ void tst_Form9::tabsAndGrid()
         RopeSectionView* p = picture(i / 5 + 1, i % 5 + 1);
         QCOMPARE(p->size(), QSize(105, 105));
         QCOMPARE(p->cursor().shape(), Qt::PointingHandCursor);
+        QCOMPARE(p->focusPolicy(), Qt::StrongFocus); // Tab reaches every picture
         int row = 0, column = 0, rs = 0, cs = 0;
         grid->getItemPosition(grid->indexOf(p), &row, &column, &rs, &cs);
         QCOMPARE(QPoint(column, row), QPoint(i % 5, i / 5));
@@ -74,25 +75,33 @@ void tst_Form9::pictureTexts_data()
     QTest::addColumn<int>("row");
     QTest::addColumn<int>("column");
     QTest::addColumn<QString>("start");
+    QTest::addColumn<int>("key"); // opened by this key in place of a click
     QTest::newRow("1,1")
         << 1 << 1
-        << "Канат двойной свивки типа ЛК-Р конструкции\n\r6х19(1+6+6/6)+1о.с\n\rГОСТ 2688-80\n\r";
+        << "Канат двойной свивки типа ЛК-Р конструкции\n\r6х19(1+6+6/6)+1о.с\n\rГОСТ 2688-80\n\r"
+        << int(0);
     QTest::newRow("1,4")
         << 1 << 4
-        << "Канат одинарной свивки типа ТК конструкции 1х37\n\r(1+6+12+18)\n\rГОСТ 3064-80\n\r";
+        << "Канат одинарной свивки типа ТК конструкции 1х37\n\r(1+6+12+18)\n\rГОСТ 3064-80\n\r"
+        << int(0);
     QTest::newRow("2,2") << 2 << 2
                          << "Канат стальной двойной свивки типа ТК конструкции \n\r"
-                            "6x37(1+6+12+18)+1x37(1+6+12+18).\n\rГОСТ 3068-88 \n\r";
+                            "6x37(1+6+12+18)+1x37(1+6+12+18).\n\rГОСТ 3068-88 \n\r"
+                         << int(0);
     QTest::newRow("3,5") << 3 << 5
                          << "Канат двойной свивки типа ЛК-О конструкции 6х30 "
-                            "\n\r(0+15+15)+7о.с.\n\rГОСТ 3083-80\n\r";
+                            "\n\r(0+15+15)+7о.с.\n\rГОСТ 3083-80\n\r"
+                         << int(Qt::Key_Return);
     QTest::newRow("5,4") << 5 << 4
                          << "Канат талевый двойной свивки типа ЛК-РО конструкции \n\r"
-                            "6х31 (1+6+6/6+12)+7х7(1+6)\n\rГОСТ 16853-88\n\r";
-    QTest::newRow("5,5 as 5,4") << 5 << 5 << ropes::assortmentText(ropes::assortmentEntries()[23]);
+                            "6х31 (1+6+6/6+12)+7х7(1+6)\n\rГОСТ 16853-88\n\r"
+                         << int(0);
+    QTest::newRow("5,5 as 5,4") << 5 << 5 << ropes::assortmentText(ropes::assortmentEntries()[23])
+                                << int(0);
     QTest::newRow("6,1")
         << 6 << 1
-        << "Канат стальной конструкционный \n\r6x26(1+5+5/5+10)+7x7(1+6) \n\rТУ 14-176-121-93 \n\r";
+        << "Канат стальной конструкционный \n\r6x26(1+5+5/5+10)+7x7(1+6) \n\rТУ 14-176-121-93 \n\r"
+        << int(Qt::Key_Space);
 }
 
 void tst_Form9::pictureTexts()
@@ -100,6 +109,7 @@ void tst_Form9::pictureTexts()
     QFETCH(int, row);
     QFETCH(int, column);
     QFETCH(QString, start);
+    QFETCH(int, key);
     // While the box is open it is application-modal and owned by the window.
     bool modal = false;
     QTimer probe;
@@ -113,7 +123,12 @@ void tst_Form9::pictureTexts()
     });
     probe.start();
     ModalWatcher watcher;
-    QTest::mouseClick(picture(row, column), Qt::LeftButton);
+    if (key) {
+        picture(row, column)->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(picture(row, column), Qt::Key(key));
+    } else {
+        QTest::mouseClick(picture(row, column), Qt::LeftButton);
+    }
     QTRY_COMPARE(watcher.seen().size(), 1);
     QVERIFY(modal);
     QCOMPARE(watcher.seen().first().caption, QStringLiteral("Information"));

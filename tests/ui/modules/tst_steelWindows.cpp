@@ -100,6 +100,41 @@ private slots:
             saveShot(form11.get(), "Form11");
     }
 
+    // The search field takes Latin look-alike letters for Cyrillic ones, selects the
+    // grade found (Edit1 follows, as after a click); Enter on the tree opens its page;
+    // an arrow key moves the selection and Edit1 with it.
+    void searchThenEnter()
+    {
+        ProgramFolder folder;
+        QVERIFY(placeLibrary(folder, "alloypix", "alloypix"));
+        PageDirectory windows;
+        LanguageState language;
+        std::unique_ptr<QWidget> form11(createForm11({windows, language}));
+        windows.put(WindowId::Form11, form11.get());
+        form11->show();
+        QApplication::setActiveWindow(form11.get());
+        QVERIFY(QTest::qWaitForWindowActive(form11.get()));
+        auto* tree = form11->findChild<QTreeWidget*>("TreeView1");
+        auto* edit1 = form11->findChild<QLineEdit*>("Edit1");
+        ModalWatcher watcher;
+
+        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("EditSearch"));
+        QTest::keyClicks(QApplication::focusWidget(), "12X18H10T");
+        QCOMPARE(tree->currentItem()->text(0), QStringLiteral("12Х18Н10Т"));
+        QVERIFY(tree->currentItem()->isSelected());
+        QVERIFY(tree->currentItem()->parent()->isExpanded());
+        QCOMPARE(edit1->text(), QStringLiteral("12Х18Н10Т"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), tree);
+        QTest::keyClick(tree, Qt::Key_Return);
+        QCOMPARE(windows.pages, QList<int>{138});
+        QVERIFY(form11->isVisible()); // Enter is no "Выход"
+
+        QTest::keyClick(tree, Qt::Key_Down);
+        QCOMPARE(edit1->text(), QStringLiteral("12Х18Н12Т"));
+        QCOMPARE(watcher.texts(), QStringList{});
+    }
+
     void withoutPictureLibrary_data()
     {
         QTest::addColumn<bool>("online");
