@@ -221,6 +221,44 @@ std::optional<long double> parseNumber(const QString& text, QChar decimalPoint)
     return parseAs<long double>(text, decimalPoint);
 }
 
+bool numberTooLarge(const QString& text)
+{
+    return numberTooLarge(text, systemDecimalPoint());
+}
+
+bool numberTooLarge(const QString& text, QChar decimalPoint)
+{
+    const auto plain = plainNumber(text, decimalPoint);
+    if (!plain)
+        return false;
+    double value = 0;
+    const auto res = std::from_chars(plain->data(), plain->data() + plain->size(), value);
+    if (res.ec != std::errc::result_out_of_range)
+        return false;
+    // Out of range: too large or too small. The decimal exponent of the first
+    // significant digit tells which ("0,00012E-400" is small, "120E400" large).
+    const std::string& p = *plain;
+    const std::size_t e = p.find('e');
+    const std::string mantissa = p.substr(0, e);
+    const std::size_t point = std::min(mantissa.find('.'), mantissa.size());
+    const std::size_t first = mantissa.find_first_of("123456789");
+    if (first == std::string::npos)
+        return false; // zero
+    long long order = first < point ? static_cast<long long>(point - first) - 1
+                                    : -static_cast<long long>(first - point);
+    if (e != std::string::npos) {
+        std::string exponent = p.substr(e + 1);
+        const bool negative = !exponent.empty() && exponent.front() == '-';
+        if (!exponent.empty() && (exponent.front() == '-' || exponent.front() == '+'))
+            exponent.erase(0, 1);
+        exponent.erase(0, std::min(exponent.find_first_not_of('0'), exponent.size()));
+        // Beyond nine digits the exponent's sign alone decides.
+        const long long size = exponent.size() > 9 ? 1'000'000'000LL : std::stoll("0" + exponent);
+        order += negative ? -size : size;
+    }
+    return order > 0;
+}
+
 std::optional<long double> parseFieldValue(const QString& text)
 {
     return parseFieldValue(text, systemDecimalPoint());

@@ -50,6 +50,12 @@ QString cutNumber(const QString& text, int count);
 std::optional<long double> parseNumber(const QString& text, QChar decimalPoint);
 std::optional<long double> parseNumber(const QString& text);
 
+// Whether a text is written as a number but its value lies beyond the range of a
+// double ("1E99999", "-1E400"): an overflow to report as such, not a text that is no
+// number. A value too small to hold is no overflow.
+bool numberTooLarge(const QString& text, QChar decimalPoint);
+bool numberTooLarge(const QString& text);
+
 // The numeric value a number field holds: the same text read as a double (the field
 // keeps its value as a double), then widened. A decimal not exact in binary enters
 // the arithmetic rounded to double precision, unlike a converted text.

@@ -34,12 +34,13 @@ HookCheck checkHook(const HookInput& in)
 {
     if (in.load == 0 && in.yield == 0 && in.safety == 0 && in.pitch == 0)
         return HookCheck::AllZero;
+    // What the refusal text says is what is refused: any input below zero.
+    if (in.load < 0 || in.yield < 0 || in.safety < 0 || in.pitch < 0)
+        return HookCheck::Negative;
     if (in.safety == 0)
         return HookCheck::ZeroSafety;
     if (in.yield == 0)
         return HookCheck::ZeroYield;
-    if (in.load / (in.yield / in.safety) < 0)
-        return HookCheck::NegativeRoot;
     const Values v = values(in);
     if (!fitsDouble(v.strength) || !fitsDouble(v.design) || !fitsDouble(v.nominal))
         return HookCheck::Overflow;
@@ -53,9 +54,9 @@ QString hookCheckText(HookCheck check)
         return QStringLiteral("Коэффициент запаса прочности не может быть равен 0.");
     case HookCheck::ZeroYield:
         return QStringLiteral("Предел текучести стали крюка не может быть равен 0.");
-    case HookCheck::NegativeRoot:
-        return QStringLiteral("Нагрузка, предел текучести и коэффициент запаса прочности "
-                              "должны быть положительными.");
+    case HookCheck::Negative:
+        return QStringLiteral("Нагрузка, предел текучести, коэффициент запаса прочности и "
+                              "шаг резьбы не могут быть отрицательными.");
     case HookCheck::Ok:
     case HookCheck::AllZero:
     case HookCheck::Overflow:

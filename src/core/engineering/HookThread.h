@@ -20,11 +20,11 @@ struct HookInput {
 
 enum class HookCheck {
     Ok,
-    AllZero,      // all four inputs 0: message LNG_419
-    ZeroSafety,   // s = 0 would divide by zero
-    ZeroYield,    // σт = 0 would divide by zero
-    NegativeRoot, // Q and σт / s of opposite signs: no real root
-    Overflow,     // a result beyond the range of a double: the floating-point error
+    AllZero,    // all four inputs 0: message LNG_419
+    Negative,   // an input below 0: no load, strength or pitch is negative
+    ZeroSafety, // s = 0 would divide by zero
+    ZeroYield,  // σт = 0 would divide by zero
+    Overflow,   // a result beyond the range of a double: the floating-point error
 };
 
 HookCheck checkHook(const HookInput& input);

@@ -80,6 +80,11 @@ QString buttonHint(int unit)
     return QStringLiteral("Расчет по ") + unitNames().value(unit);
 }
 
+QString chooseUnitFirstText()
+{
+    return QStringLiteral("Сначала выберите единицу давления в списке «Соотношения величин».");
+}
+
 std::optional<long double> product(const QString& value, const QString& factor)
 {
     const std::optional<long double> v = parseNumber(value);

@@ -24,6 +24,9 @@ QStringList factorRow(int row);
 // the physical atmosphere, without the blank).
 QString buttonHint(int unit);
 
+// What "=" says before a unit is chosen: the factors come with the chosen unit.
+QString chooseUnitFirstText();
+
 // The product of a value typed in the system locale's notation and a factor text with
 // a decimal comma, in extended precision; no number when either is no number.
 std::optional<long double> product(const QString& value, const QString& factor);

@@ -123,4 +123,49 @@ Placement placeSheet(const Measurements& measured)
     return placed;
 }
 
+QStringList memoLines(const QString& text, qreal width,
+                      const std::function<qreal(QStringView)>& advance)
+{
+    QString normal = text;
+    normal.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
+    QStringList lines;
+    for (const QString& paragraph : normal.split(u'\n')) {
+        const QStringView p(paragraph);
+        if (p.isEmpty())
+            lines << QString();
+        qsizetype pos = 0;
+        while (pos < p.size()) {
+            // The most characters from `pos` that fit (at least one, so a character
+            // wider than the memo still moves on).
+            qsizetype fit = 1;
+            while (pos + fit < p.size() && advance(p.mid(pos, fit + 1)) <= width)
+                ++fit;
+            if (pos + fit == p.size()) {
+                lines << p.mid(pos).toString();
+                break;
+            }
+            // The last blank up to the first character that does not fit, with a word
+            // before it; without one the word is broken where the line is full.
+            qsizetype blank = pos + fit;
+            while (blank > pos && p[blank] != u' ')
+                --blank;
+            qsizetype end = blank;
+            while (end > pos && p[end - 1] == u' ')
+                --end;
+            qsizetype next = blank;
+            if (end == pos) {
+                end = pos + fit;
+                if (end - pos > 1 && p[end].isLowSurrogate())
+                    --end; // a character of two code units stays whole
+                next = end;
+            }
+            lines << p.mid(pos, end - pos).toString();
+            while (next < p.size() && p[next] == u' ')
+                ++next;
+            pos = next;
+        }
+    }
+    return lines;
+}
+
 } // namespace tolvex::report

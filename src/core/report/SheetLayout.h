@@ -3,7 +3,10 @@
 #include <QRectF>
 #include <QSizeF>
 #include <QString>
+#include <QStringList>
+#include <QStringView>
 #include <array>
+#include <functional>
 
 // The printed result sheet as data: the page, its band and the five elements on the
 // band, in millimetres, and the placement of a filled sheet on the page.
@@ -81,5 +84,13 @@ struct Placement {
 constexpr qreal minimumPictureHeight = 20.0;
 
 Placement placeSheet(const Measurements& measured);
+
+// The report text as the memo's lines at its width. A line break of the text (CR LF,
+// CR or LF) ends a line; a longer line breaks at its last blank that still fits (the
+// blanks at the break are dropped); a word longer than the whole width breaks after
+// its last character that fits, so nothing runs past the margin. `advance` gives the
+// width of a piece of text in the unit of `width`.
+QStringList memoLines(const QString& text, qreal width,
+                      const std::function<qreal(QStringView)>& advance);
 
 } // namespace tolvex::report

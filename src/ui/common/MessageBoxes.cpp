@@ -1,6 +1,7 @@
 #include "ui/common/MessageBoxes.h"
 
-#include <QLocale>
+#include "core/common/ErrorTexts.h"
+#include "core/common/NumberText.h"
 
 namespace tolvex
 {
@@ -51,16 +52,12 @@ void showError(QWidget* owner, const QString& text)
 
 void showConversionError(QWidget* owner, const QString& badText)
 {
-    const QString example = QStringLiteral("7") + QLocale::system().decimalPoint() + "85";
-    showError(owner, QStringLiteral("«") + badText.left(200) +
-                         QStringLiteral("» — это не число. Введите число, например ") + example +
-                         QStringLiteral("."));
+    showError(owner, errors::notANumber(badText, systemDecimalPoint()));
 }
 
-void showFloatingPointError(QWidget* owner)
+void showFloatingPointError(QWidget* owner, errors::Arithmetic where)
 {
-    showError(owner, QStringLiteral("Ошибка вычисления: деление на ноль или переполнение. "
-                                    "Проверьте, что все размеры и плотность больше нуля."));
+    showError(owner, errors::arithmeticError(where));
 }
 
 } // namespace tolvex

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/common/ErrorTexts.h"
+
 #include <QMessageBox>
 #include <QString>
 #include <functional>
@@ -20,8 +22,10 @@ bool askOkCancel(QWidget* owner, const QString& text,
 void showError(QWidget* owner, const QString& text);
 // A text that is no number.
 void showConversionError(QWidget* owner, const QString& badText);
-// Arithmetic that failed (a division by zero, an overflow).
-void showFloatingPointError(QWidget* owner);
+// Arithmetic that failed (a division by zero, an overflow), told as it happened in
+// the owner's window.
+void showFloatingPointError(QWidget* owner,
+                            errors::Arithmetic where = errors::Arithmetic::Dimensions);
 
 // A replacement for showing the boxes above (for tests that press thousands of
 // buttons): while set, it is called with the box's caption, text and icon instead of

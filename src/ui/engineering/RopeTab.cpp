@@ -87,6 +87,7 @@ RopeTab::RopeTab(const ropes::RopeConstruction& construction, int number, QWidge
     massGrid->addWidget(m_length, 1, 1);
     massGrid->addWidget(new QLabel(QStringLiteral("м."), mass), 1, 2);
     auto* buttons = new QHBoxLayout;
+    buttons->setSpacing(6); // the grid's own spacing differs by direction: none to inherit
     buttons->addWidget(calc);
     buttons->addWidget(clearButton);
     massGrid->addLayout(buttons, 2, 0, 1, 3);

@@ -146,7 +146,10 @@ void TForm5::calculate()
             continue; // an empty field reads as 0
         const auto value = parseNumber(text);
         if (!value) {
-            showConversionError(this, text);
+            if (numberTooLarge(text))
+                showFloatingPointError(this, errors::Arithmetic::HookThread);
+            else
+                showConversionError(this, text);
             return;
         }
         values[i] = *value;
@@ -158,7 +161,7 @@ void TForm5::calculate()
         return;
     }
     if (check == hook::HookCheck::Overflow) {
-        showFloatingPointError(this);
+        showFloatingPointError(this, errors::Arithmetic::HookThread);
         return;
     }
     if (check != hook::HookCheck::Ok) {

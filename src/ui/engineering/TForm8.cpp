@@ -82,7 +82,10 @@ void TForm8::calculate(RopeTab* tab)
     const auto length =
         text.trimmed().isEmpty() ? std::optional<long double>(0) : parseNumber(text);
     if (!length) {
-        showConversionError(this, text);
+        if (numberTooLarge(text))
+            showFloatingPointError(this, errors::Arithmetic::RopeMass);
+        else
+            showConversionError(this, text);
         return;
     }
     switch (tab->calculate(*length, m_context.language.english())) {
@@ -90,7 +93,7 @@ void TForm8::calculate(RopeTab* tab)
         showInformation(this, QStringLiteral("Выберите диаметр каната из списка"));
         break;
     case RopeTab::Outcome::Overflow:
-        showFloatingPointError(this);
+        showFloatingPointError(this, errors::Arithmetic::RopeMass);
         break;
     case RopeTab::Outcome::Written:
         break;

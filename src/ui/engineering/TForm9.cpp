@@ -71,9 +71,9 @@ void TForm9::build()
         connect(picture, &RopeSectionView::clicked, this,
                 [this, text] { showInformation(this, text); });
     }
-    gridLayout->setRowStretch(gridLayout->rowCount(), 1);
-    gridLayout->setColumnStretch(ropes::assortmentColumns, 1);
     scroll->setWidget(grid);
+    // The pictures stand in the middle of the box, as wide as the window is.
+    scroll->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     auto* constructionsLayout = new QVBoxLayout(constructions);
     constructionsLayout->addWidget(label);
     constructionsLayout->addWidget(scroll, 1);

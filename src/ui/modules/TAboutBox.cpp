@@ -9,6 +9,7 @@
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QSvgRenderer>
 #include <QUrl>
@@ -98,15 +99,34 @@ QLabel* TAboutBox::addLabel(const QString& name, const QString& text)
 
 bool TAboutBox::eventFilter(QObject* watched, QEvent* event)
 {
-    const bool click = event->type() == QEvent::MouseButtonRelease;
-    const bool doubleClick = event->type() == QEvent::MouseButtonDblClick;
-    if (!click && !doubleClick)
+    const QEvent::Type type = event->type();
+    if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonRelease &&
+        type != QEvent::MouseButtonDblClick)
         return QDialog::eventFilter(watched, event);
+    if (watched != m_mail && watched != m_web && watched != m_thanks && watched != m_image)
+        return QDialog::eventFilter(watched, event);
+    // Only the left button counts; the others are swallowed without an action.
+    if (static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton)
+        return true;
+    // A double-click arrives as press, release, double-click, release: the first
+    // release is the click, the double-click its own action, and the release that
+    // ends it no second click.
+    if (type == QEvent::MouseButtonPress) {
+        m_doubleClicked = nullptr; // a new click begins
+        return true;
+    }
+    if (type == QEvent::MouseButtonDblClick) {
+        m_doubleClicked = watched;
+    } else if (m_doubleClicked == watched) {
+        m_doubleClicked = nullptr;
+        return true;
+    }
+    const bool doubleClick = type == QEvent::MouseButtonDblClick;
     if (watched == m_mail)
         Label1Click(); // click and double-click alike
     else if (watched == m_web)
         doubleClick ? Label5DblClick() : Label5Click();
-    else if (watched == m_thanks && click)
+    else if (watched == m_thanks && !doubleClick)
         Label3Click();
     else if (watched == m_image && doubleClick)
         Image1DblClick();

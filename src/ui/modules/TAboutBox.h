@@ -9,8 +9,8 @@ namespace tolvex
 
 // "Об авторе.": the program's emblem, name, team, version, e-mail and web address.
 // Clicking the e-mail writes a mail; clicking the web address opens the web page,
-// double-clicking it the download page; "Благодарность:" thanks the users and
-// double-clicking the emblem tells what the program is for.
+// double-clicking it the web page (its first click) and then the download page; "Благодарность:"
+// thanks the users and double-clicking the emblem tells what the program is for.
 class TAboutBox : public QDialog
 {
     Q_OBJECT
@@ -33,6 +33,7 @@ private:
     QLabel* m_web;
     QLabel* m_thanks;
     QWidget* m_texts;
+    QObject* m_doubleClicked = nullptr; // the label whose double-click is not over yet
 };
 
 } // namespace tolvex

@@ -18,6 +18,9 @@ constexpr Qt::WindowFlags kPictureFlags = Qt::Window | Qt::CustomizeWindowHint |
                                           Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                                           Qt::WindowCloseButtonHint;
 
+// The sketch window before its first drawing.
+constexpr QSize emptySketchSize(240, 180);
+
 void centreOnScreen(QWidget* window)
 {
     if (const QScreen* screen = window->screen()) {
@@ -52,11 +55,14 @@ TForm30::TForm30(QWidget* parent) : QWidget(parent, kPictureFlags)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     Image1 = new SvgPicture(QStringLiteral("Image1"), this);
+    // Before the first sketch the window is an empty area of its own size, not nothing.
+    Image1->setMinimumSize(emptySketchSize);
     layout->addWidget(Image1);
 }
 
 void TForm30::setSketch(Drawing drawing, const QString& caption)
 {
+    Image1->setMinimumSize(0, 0);
     Image1->setDrawing(drawing);
     setWindowTitle(caption);
     adjustSize();

@@ -10,39 +10,11 @@ namespace tolvex
 namespace
 {
 
-// The table's exponents and indices as rich-text superscripts and subscripts, so that
-// they look alike in every font.
+// A cell's text as it is held: exponents and indices stay characters (L⁻¹MT⁻², м/с²),
+// so text selected and copied from the table keeps them.
 QString richText(const char* utf8)
 {
-    static const QString superscripts = QStringLiteral("⁻⁰¹²³⁴⁵⁶⁷⁸⁹");
-    static const QString superPlain = QStringLiteral("-0123456789");
-    static const QString subscripts = QStringLiteral("ₐₑₘᵥ");
-    static const QString subPlain = QStringLiteral("aemv");
-    const QString text = QString::fromUtf8(utf8);
-    QString html;
-    QString open; // the tag of the run being written
-    for (const QChar ch : text) {
-        QString tag;
-        QChar plain = ch;
-        if (const auto i = superscripts.indexOf(ch); i >= 0) {
-            tag = QStringLiteral("sup");
-            plain = superPlain[i];
-        } else if (const auto j = subscripts.indexOf(ch); j >= 0) {
-            tag = QStringLiteral("sub");
-            plain = subPlain[j];
-        }
-        if (tag != open) {
-            if (!open.isEmpty())
-                html += QStringLiteral("</%1>").arg(open);
-            if (!tag.isEmpty())
-                html += QStringLiteral("<%1>").arg(tag);
-            open = tag;
-        }
-        html += QString(plain).toHtmlEscaped();
-    }
-    if (!open.isEmpty())
-        html += QStringLiteral("</%1>").arg(open);
-    return html;
+    return QString::fromUtf8(utf8).toHtmlEscaped();
 }
 
 QString siTableHtml()

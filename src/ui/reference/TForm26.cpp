@@ -52,8 +52,10 @@ void TForm26::RzBitBtnClick(int unit)
 {
     ensureBuilt();
     // Before a unit is chosen the panes hold no factors: there is nothing to multiply by.
-    if (m_columns->chosen() < 0)
+    if (m_columns->chosen() < 0) {
+        showInformation(this, pressure::chooseUnitFirstText());
         return;
+    }
     const QString value = m_columns->field(unit)->text();
     // Every product first: one beyond what a field holds is an overflow, and then no
     // field is written.
@@ -62,12 +64,16 @@ void TForm26::RzBitBtnClick(int unit)
         const std::optional<long double> product =
             k == unit ? std::optional<long double>(0)
                       : pressure::product(value, m_columns->ratioText(k));
+        if (!product && numberTooLarge(value)) {
+            showFloatingPointError(this, errors::Arithmetic::Conversion);
+            return;
+        }
         if (!product) {
             showConversionError(this, value);
             return;
         }
         if (!fitsDouble(*product)) {
-            showFloatingPointError(this);
+            showFloatingPointError(this, errors::Arithmetic::Conversion);
             return;
         }
         texts << formatGeneral(*product);

@@ -10,8 +10,13 @@
 #include <QPlainTextEdit>
 #include <QSplitter>
 #include <QTabWidget>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QTextEdit>
+#include <QTextLayout>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
 
 namespace tolvex
 {
@@ -59,6 +64,73 @@ QLabel* heading(const plastics::Heading& h, int index, QWidget* parent)
     return label;
 }
 
+// A property value laid out as its cell lays it out: its stored lines, wrapped at
+// `width`. Whole when every line stays within the width and every wrapped line ends
+// after a blank (Qt would also break inside a number such as "2,2-5,5•10(-4)").
+bool wrapsAtBlanksOnly(QTextDocument& layout, const QString& value, qreal width)
+{
+    layout.setTextWidth(width + 2 * layout.documentMargin());
+    layout.setPlainText(value);
+    for (QTextBlock block = layout.begin(); block.isValid(); block = block.next()) {
+        const QString text = block.text();
+        const QTextLayout* lines = block.layout();
+        for (int i = 0; i < lines->lineCount(); ++i) {
+            const QTextLine line = lines->lineAt(i);
+            const int end = line.textStart() + line.textLength();
+            if (line.naturalTextWidth() > width + 0.01)
+                return false;
+            if (i + 1 < lines->lineCount() && (end <= 0 || text[end - 1] != u' '))
+                return false;
+        }
+    }
+    return true;
+}
+
+// The text width of each property column at which every value of the column shows
+// whole, and the text height the tallest value then takes.
+struct CellSizes {
+    std::array<int, plastics::propertyCount> widths{};
+    int height = 0;
+};
+
+CellSizes cellSizes(const QFont& font, qreal documentMargin)
+{
+    QTextDocument layout;
+    layout.setDefaultFont(font);
+    layout.setDocumentMargin(documentMargin);
+    QTextOption wrap = layout.defaultTextOption();
+    wrap.setWrapMode(QTextOption::WordWrap);
+    layout.setDefaultTextOption(wrap);
+    const QFontMetricsF metrics(font);
+    CellSizes sizes;
+    for (int k = 0; k < plastics::propertyCount; ++k) {
+        // From the widest word up to the widest line, where nothing wraps any more.
+        qreal word = 1, line = 1;
+        for (int i = 0; i < plastics::itemCount; ++i)
+            for (const QString& stored :
+                 plastics::plastic(i).properties[std::size_t(k)].split(u'\n')) {
+                line = std::max(line, metrics.horizontalAdvance(stored));
+                for (const QString& w : stored.split(u' ', Qt::SkipEmptyParts))
+                    word = std::max(word, metrics.horizontalAdvance(w));
+            }
+        int width = int(std::ceil(word));
+        const auto whole = [&](int w) {
+            for (int i = 0; i < plastics::itemCount; ++i)
+                if (!wrapsAtBlanksOnly(layout, plastics::plastic(i).properties[std::size_t(k)], w))
+                    return false;
+            return true;
+        };
+        while (width < std::ceil(line) && !whole(width))
+            ++width;
+        sizes.widths[std::size_t(k)] = width;
+        for (int i = 0; i < plastics::itemCount; ++i) {
+            wrapsAtBlanksOnly(layout, plastics::plastic(i).properties[std::size_t(k)], width);
+            sizes.height = std::max(sizes.height, int(std::ceil(layout.size().height())));
+        }
+    }
+    return sizes;
+}
+
 } // namespace
 
 TForm31::TForm31(QWidget* parent)
@@ -97,7 +169,11 @@ void TForm31::build()
     m_list = new QListWidget;
     m_list->setObjectName(QStringLiteral("RzListBox1"));
     m_list->addItems(plastics::items());
-    m_list->setWordWrap(false);
+    // Long names wrap within the list's width, whatever the position of the bar.
+    m_list->setWordWrap(true);
+    m_list->setTextElideMode(Qt::ElideNone);
+    m_list->setResizeMode(QListView::Adjust);
+    m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_splitter->addWidget(framed(QStringLiteral("Наименование пластмассы"), m_list, m_splitter));
     auto* right = new QWidget(m_splitter);
     auto* rightLayout = new QVBoxLayout(right);
@@ -116,6 +192,11 @@ void TForm31::build()
     cells->setHorizontalSpacing(2);
     cells->setVerticalSpacing(2);
     const auto& headings = plastics::headings();
+    // Each cell as wide and all as high as their values need: a value shows whole, and
+    // wraps only after a blank between its variants or words.
+    constexpr int documentMargin = 2;
+    const CellSizes sizes =
+        cellSizes(font(), documentMargin); // the window's font reaches the cells
     for (int k = 0; k < plastics::propertyCount; ++k) {
         cells->addWidget(heading(headings[std::size_t(k)], k, properties), 0, k);
         auto* cell = new QTextEdit(properties);
@@ -124,11 +205,12 @@ void TForm31::build()
         cell->setAcceptRichText(false);
         // Variants break after their "; " (or a dash), never inside a number.
         cell->setWordWrapMode(QTextOption::WordWrap);
-        cell->document()->setDocumentMargin(2);
-        cell->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+        cell->document()->setDocumentMargin(documentMargin);
+        cell->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         cell->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        cell->setFixedHeight(86);
-        cell->setMinimumWidth(40);
+        const int frame = 2 * cell->frameWidth();
+        cell->setFixedHeight(std::max(86, sizes.height + frame));
+        cell->setMinimumWidth(sizes.widths[std::size_t(k)] + 2 * documentMargin + frame);
         cell->setToolTip(headings[std::size_t(k)].meaning);
         m_cells << cell;
         cells->addWidget(cell, 1, k);

@@ -106,13 +106,18 @@ void UnitConverterWindow::RzBitBtnClick(int unit)
     ensureBuilt();
     const QString value = m_columns->field(unit)->text();
     const auto values = m_converter.values(value, unit);
+    // A value beyond what a field holds, typed or converted, is an overflow: no field
+    // is written.
+    if (!values && numberTooLarge(value)) {
+        showFloatingPointError(this, errors::Arithmetic::Conversion);
+        return;
+    }
     if (!values) {
         showConversionError(this, value);
         return;
     }
-    // A value beyond what a field holds is an overflow: no field is written.
     if (!std::all_of(values->begin(), values->end(), fitsDouble)) {
-        showFloatingPointError(this);
+        showFloatingPointError(this, errors::Arithmetic::Conversion);
         return;
     }
     for (int k = 0; k < m_converter.count(); ++k) {

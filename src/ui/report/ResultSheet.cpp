@@ -9,12 +9,14 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QLayout>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QStandardPaths>
+#include <QToolBar>
 #include <algorithm>
 
 namespace tolvex
@@ -122,10 +124,19 @@ void previewSheet(TForm29& sheet, const QString& title, const QString& reportTex
     QPrintPreviewDialog dialog(&printer, owner);
     dialog.setObjectName(QStringLiteral("sheetPreview"));
     dialog.setWindowModality(Qt::ApplicationModal);
-    // Room for a readable page: most of the screen's height, a page's proportions.
+    // Room for a readable page: most of the screen's height, a page's proportions, and
+    // at least the width of the whole tool bar; never more than the screen.
     if (const QScreen* screen = owner ? owner->screen() : QGuiApplication::primaryScreen()) {
-        const QSize room = screen->availableSize() * 0.9;
-        dialog.resize(std::min(room.width(), std::max(640, room.height() * 4 / 5)), room.height());
+        const QSize available = screen->availableSize();
+        const QSize room = available * 0.9;
+        int toolBar = 0;
+        if (const auto* bar = dialog.findChild<QToolBar*>()) {
+            const QMargins margins =
+                dialog.layout() ? dialog.layout()->contentsMargins() : QMargins();
+            toolBar = bar->sizeHint().width() + margins.left() + margins.right();
+        }
+        const int width = std::max({640, room.height() * 4 / 5, toolBar});
+        dialog.resize(std::min(width, available.width()), room.height());
     }
     QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
                      [&content](QPrinter* target) { printSheetOn(*target, content); });

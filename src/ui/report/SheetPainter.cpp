@@ -84,10 +84,15 @@ void paintSheet(QPainter& painter, const SheetContent& content)
         return scale.widthMm(QFontMetricsF(fonts[element], device).horizontalAdvance(s));
     };
 
-    QString report = content.report;
-    report.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
-    const int memoFlags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
+    // The report's lines at the memo's width: a word longer than the memo is broken,
+    // not cut at the margin.
     const QRectF memoDesign = scale.toDevice(elements[Memo].box);
+    const QFontMetricsF memoMetrics(fonts[Memo], device);
+    const QString report =
+        memoLines(content.report, memoDesign.width(), [&memoMetrics](QStringView piece) {
+            return memoMetrics.horizontalAdvance(piece.toString());
+        }).join(u'\n');
+    const int memoFlags = Qt::AlignLeft | Qt::AlignTop;
 
     QSvgRenderer drawing;
     if (!content.picturePath.isEmpty())
@@ -97,10 +102,9 @@ void paintSheet(QPainter& painter, const SheetContent& content)
     measured.headingWidth = width(Heading, text(elements[Heading]));
     measured.titleWidth = width(Title, content.title);
     measured.footerWidth = width(Footer, text(elements[Footer]));
-    measured.memoHeight =
-        scale.heightMm(QFontMetricsF(fonts[Memo], device)
-                           .boundingRect(QRectF(0, 0, memoDesign.width(), 1e6), memoFlags, report)
-                           .height());
+    measured.memoHeight = scale.heightMm(
+        memoMetrics.boundingRect(QRectF(0, 0, memoDesign.width(), 1e6), memoFlags, report)
+            .height());
     measured.picture = drawing.isValid();
     const Placement placed = placeSheet(measured);
 

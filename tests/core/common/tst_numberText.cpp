@@ -118,6 +118,32 @@ private slots:
             QCOMPARE(double(*parsed), value);
     }
 
+    // A number beyond what a field holds is an overflow, not a text that is no number.
+    void tooLarge_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("tooLarge");
+        QTest::newRow("1E99999") << "1E99999" << true;
+        QTest::newRow("-1E400") << "-1E400" << true;
+        QTest::newRow("1E309") << "1E309" << true;
+        QTest::newRow("0,01E311 is 1E309") << "0,01E311" << true;
+        QTest::newRow("0,001E311 is 1E308") << "0,001E311" << false;
+        QTest::newRow("1,5E308 fits") << "1,5E308" << false;
+        QTest::newRow("10000 nines") << QString(10000, QChar('9')) << true;
+        QTest::newRow("exponent of twelve digits") << "1E999999999999" << true;
+        QTest::newRow("1E-99999 is small") << "1E-99999" << false;
+        QTest::newRow("12000E-99999 is small") << "12000E-99999" << false;
+        QTest::newRow("zero with a large exponent") << "0,000E99999" << false;
+        QTest::newRow("no number") << "1E99999 кг" << false;
+        QTest::newRow("point under comma") << "1.5E400" << false;
+        QTest::newRow("plain number") << "7,85" << false;
+    }
+    void tooLarge()
+    {
+        QFETCH(QString, text);
+        QTEST(numberTooLarge(text, QChar(',')), "tooLarge");
+    }
+
     // Every text the general form writes, positional or exponent, reads back to the same
     // 15 digits.
     void readsBackWhatItWrites_data()

@@ -1,5 +1,5 @@
 // The hook shank thread formula: the examples, six characters cut not rounded, and the
-// inputs that would divide by zero or take the root of a negative number.
+// inputs that would divide by zero or are below zero.
 #include "core/common/NumberText.h"
 #include "core/engineering/HookThread.h"
 
@@ -35,8 +35,18 @@ void tst_hookThread::hook_data()
                                  << QStringList{};
     QTest::newRow("zero yield") << QStringList{"100", "0", "2", "3"} << int(C::ZeroYield)
                                 << QStringList{};
+    // Refused as the refusal text says: any input below zero, also where the signs
+    // would cancel out under the root.
     QTest::newRow("negative load")
-        << QStringList{"-100", "240", "2", "3"} << int(C::NegativeRoot) << QStringList{};
+        << QStringList{"-100", "240", "2", "3"} << int(C::Negative) << QStringList{};
+    QTest::newRow("negative load and yield")
+        << QStringList{"-100", "-240", "2", "3"} << int(C::Negative) << QStringList{};
+    QTest::newRow("negative yield and safety")
+        << QStringList{"100", "-240", "-2", "3"} << int(C::Negative) << QStringList{};
+    QTest::newRow("negative pitch")
+        << QStringList{"100", "240", "2", "-3"} << int(C::Negative) << QStringList{};
+    QTest::newRow("negative load, zero safety")
+        << QStringList{"-100", "240", "0", "3"} << int(C::Negative) << QStringList{};
     QTest::newRow("strength beyond a double")
         << QStringList{"100", "1E308", "0,5", "3"} << int(C::Overflow) << QStringList{};
     QTest::newRow("no load") << QStringList{"0", "240", "2", "3"} << int(C::Ok)

@@ -14,6 +14,8 @@ private slots:
     void memoAndPicture();
     void labelsWiden_data();
     void labelsWiden();
+    void memoLines_data();
+    void memoLines();
 };
 
 static bool near(const QRectF& a, const QRectF& b)
@@ -102,6 +104,37 @@ void tst_sheetLayout::labelsWiden()
     measured.memoHeight = 10;
     (element == Title ? measured.titleWidth : measured.footerWidth) = textWidth;
     QVERIFY(near(placeSheet(measured).boxes[element], box));
+}
+
+// Every character one unit wide, the memo 10 units: lines of at most ten characters.
+void tst_sheetLayout::memoLines_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("lines");
+    QTest::newRow("short lines stay") << "ab cd\r\nef" << QStringList{"ab cd", "ef"};
+    QTest::newRow("empty lines stay") << "a\r\n\r\nb\rc\nd" << QStringList{"a", "", "b", "c", "d"};
+    QTest::newRow("exactly the width") << "0123456789" << QStringList{"0123456789"};
+    QTest::newRow("break at the last blank")
+        << "масса 12,5 кг. итого" << QStringList{"масса 12,5", "кг. итого"};
+    QTest::newRow("the blank just past the margin")
+        << "0123456789 ab" << QStringList{"0123456789", "ab"};
+    QTest::newRow("blanks at the break are dropped")
+        << "abc    defghijk" << QStringList{"abc", "defghijk"};
+    QTest::newRow("word longer than the memo")
+        << "Сталь_конструкционная_листовая"
+        << QStringList{"Сталь_конс", "трукционна", "я_листовая"};
+    QTest::newRow("long word after a short one")
+        << "ab 0123456789012" << QStringList{"ab", "0123456789", "012"};
+    QTest::newRow("indent kept, long word broken")
+        << "  0123456789ab" << QStringList{"  01234567", "89ab"};
+}
+
+void tst_sheetLayout::memoLines()
+{
+    QFETCH(QString, text);
+    QFETCH(QStringList, lines);
+    QCOMPARE(tolvex::report::memoLines(text, 10, [](QStringView s) { return qreal(s.size()); }),
+             lines);
 }
 
 QTEST_GUILESS_MAIN(tst_sheetLayout)

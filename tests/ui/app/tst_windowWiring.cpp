@@ -234,6 +234,34 @@ private slots:
         w->close();
     }
 
+    // The tray menu reaches the unit converters as the main menu does.
+    void trayReachesConverters_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("window");
+        QTest::newRow("length") << "trayN23"
+                                << "Form27";
+        QTest::newRow("mass") << "trayN24"
+                              << "frmMassUnits";
+        QTest::newRow("area") << "trayN25"
+                              << "frmAreaUnits";
+    }
+    void trayReachesConverters()
+    {
+        QFETCH(QString, item);
+        QFETCH(QString, window);
+        RunningProgram p;
+        auto* tray = p.main()->findChild<QMenu*>(QStringLiteral("PopupMenu2"));
+        auto* action = tray->findChild<QAction*>(item);
+        QVERIFY2(action, qPrintable(item));
+        ModalWatcher watcher; // the length window's notice when it becomes active
+        action->trigger();
+        QWidget* w = p.window(window);
+        QVERIFY(w->isVisible());
+        QVERIFY(!w->isModal());
+        w->close();
+    }
+
     // Every item of the main and the tray menu either does its own work or opens a
     // window with content of its own: none opens an empty placeholder window.
     void menuItemsOpenContent()

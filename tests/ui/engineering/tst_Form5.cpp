@@ -87,6 +87,21 @@ void tst_Form5::examples_data()
     QTest::newRow("zero yield") << QStringList{"100", "0", "2", "3"} << false
                                 << "Предел текучести стали крюка не может быть равен 0." << kept;
     QTest::newRow("not a number") << QStringList{"100", "-", "2", "3"} << false << "*" << kept;
+    // What the refusal says is refused, also where the signs would cancel out.
+    const QString negative = QStringLiteral("Нагрузка, предел текучести, коэффициент запаса "
+                                            "прочности и шаг резьбы не могут быть отрицательными.");
+    QTest::newRow("negative load and yield")
+        << QStringList{"-100", "-240", "2", "3"} << false << negative << kept;
+    QTest::newRow("negative pitch")
+        << QStringList{"100", "240", "2", "-3"} << false << negative << kept;
+    // An overflow names what the hook window computes, typed or calculated.
+    const QString overflow = QStringLiteral("Ошибка вычисления: переполнение. Проверьте нагрузку, "
+                                            "предел текучести, коэффициент запаса прочности и шаг "
+                                            "резьбы.");
+    QTest::newRow("strength beyond a double")
+        << QStringList{"100", "1E308", "0,5", "3"} << false << overflow << kept;
+    QTest::newRow("load beyond any number")
+        << QStringList{"1E99999", "240", "2", "3"} << false << overflow << kept;
     // The applied language file's message LNG_419.
     QTest::newRow("all zero, English file")
         << QStringList{"0", "0", "0", "0"} << true << "Enter a value other than zero."

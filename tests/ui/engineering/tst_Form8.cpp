@@ -31,6 +31,8 @@ private slots:
     void noDiameterChosen();
     void typedEntry_data();
     void typedEntry();
+    void overflowNamesTheRope_data();
+    void overflowNamesTheRope();
     void lookedAt();
 
 private:
@@ -213,10 +215,34 @@ void tst_Form8::typedEntry()
     QCOMPARE(lines(1), chosen);
 }
 
+void tst_Form8::overflowNamesTheRope_data()
+{
+    QTest::addColumn<QString>("length");
+    QTest::newRow("mass beyond a double") << "1E308";
+    QTest::newRow("length beyond any number") << "1E99999";
+}
+
+void tst_Form8::overflowNamesTheRope()
+{
+    QFETCH(QString, length);
+    compute(1, "5.0", "100");
+    const QStringList before = lines(1);
+    ModalWatcher watcher;
+    compute(1, "27.0", length);
+    QCOMPARE(watcher.texts(), QStringList{"Ошибка вычисления: переполнение. Масса каната слишком "
+                                          "велика; проверьте длину каната."});
+    QCOMPARE(lines(1), before);
+}
+
 void tst_Form8::lookedAt()
 {
     compute(1, "5.0", "100");
     saveShot(m_window.get(), QStringLiteral("Form8_single"));
+    // "Вычислить" and "Очистить" stand apart, not edge to edge.
+    const QRect calc = get<QPushButton>("calculateButton1")->geometry();
+    const QRect clear = get<QPushButton>("clearButton1")->geometry();
+    QVERIFY2(clear.left() - calc.right() > 4,
+             qPrintable(QStringLiteral("gap %1 px").arg(clear.left() - calc.right() - 1)));
     QVERIFY2(clippedWidgets(m_window.get()).isEmpty(),
              qPrintable(clippedWidgets(m_window.get()).join(QLatin1Char(' '))));
     auto* root = get<QTabWidget>("ropeTabs");

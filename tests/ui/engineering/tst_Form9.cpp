@@ -68,6 +68,13 @@ void tst_Form9::tabsAndGrid()
         grid->getItemPosition(grid->indexOf(p), &row, &column, &rs, &cs);
         QCOMPARE(QPoint(column, row), QPoint(i % 5, i / 5));
     }
+    // The grid stands in the middle of its box.
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    QWidget* viewport = pictures.first()->parentWidget()->parentWidget();
+    const int left = picture(1, 1)->mapTo(viewport, QPoint(0, 0)).x();
+    const int right = viewport->width() - picture(1, 5)->mapTo(viewport, QPoint(105, 0)).x();
+    QVERIFY2(left > 0 && qAbs(left - right) <= 2,
+             qPrintable(QStringLiteral("%1 px left, %2 px right").arg(left).arg(right)));
 }
 
 void tst_Form9::pictureTexts_data()

@@ -46,38 +46,58 @@ private slots:
         saveShot(about.get(), "AboutBox");
     }
 
+    // Clicks go through the window as the desktop delivers them (a double-click is
+    // press, release, double-click, release), and the addresses handed to the desktop
+    // are caught.
     void aboutBoxClicks_data()
     {
         QTest::addColumn<QString>("label");
+        QTest::addColumn<Qt::MouseButton>("button");
         QTest::addColumn<bool>("doubleClick");
-        QTest::addColumn<QUrl>("lastOpened");
+        QTest::addColumn<QList<QUrl>>("opened");
         QTest::addColumn<QString>("boxCaption");
-        QTest::newRow("e-mail click") << "Label1" << false << Mail << "";
-        QTest::newRow("e-mail double-click") << "Label1" << true << Mail << "";
-        QTest::newRow("web click") << "Label5" << false << WebPage << "";
-        QTest::newRow("web double-click") << "Label5" << true << DownloadPage << "";
-        QTest::newRow("thanks") << "Label3" << false << QUrl() << "Благодарность выражается:";
-        QTest::newRow("emblem double-click") << "Image1" << true << QUrl() << "Немного обо мне!";
-        QTest::newRow("emblem click") << "Image1" << false << QUrl() << "";
+        const Qt::MouseButton left = Qt::LeftButton;
+        QTest::newRow("e-mail click") << "Label1" << left << false << QList<QUrl>{Mail} << "";
+        QTest::newRow("e-mail double-click")
+            << "Label1" << left << true << QList<QUrl>{Mail, Mail} << "";
+        QTest::newRow("web click") << "Label5" << left << false << QList<QUrl>{WebPage} << "";
+        QTest::newRow("web double-click")
+            << "Label5" << left << true << QList<QUrl>{WebPage, DownloadPage} << "";
+        QTest::newRow("web right click")
+            << "Label5" << Qt::RightButton << false << QList<QUrl>{} << "";
+        QTest::newRow("web middle double-click")
+            << "Label5" << Qt::MiddleButton << true << QList<QUrl>{} << "";
+        QTest::newRow("e-mail right double-click")
+            << "Label1" << Qt::RightButton << true << QList<QUrl>{} << "";
+        QTest::newRow("thanks") << "Label3" << left << false << QList<QUrl>{}
+                                << "Благодарность выражается:";
+        QTest::newRow("thanks right click")
+            << "Label3" << Qt::RightButton << false << QList<QUrl>{} << "";
+        QTest::newRow("emblem double-click")
+            << "Image1" << left << true << QList<QUrl>{} << "Немного обо мне!";
+        QTest::newRow("emblem click") << "Image1" << left << false << QList<QUrl>{} << "";
     }
     void aboutBoxClicks()
     {
         QFETCH(QString, label);
+        QFETCH(Qt::MouseButton, button);
         QFETCH(bool, doubleClick);
-        QFETCH(QUrl, lastOpened);
+        QFETCH(QList<QUrl>, opened);
         QFETCH(QString, boxCaption);
         UrlCatcher shell;
         StubWindowDirectory windows;
         LanguageState language;
         std::unique_ptr<QWidget> about(createAboutBox({windows, language}));
         about->show();
+        QVERIFY(QTest::qWaitForWindowExposed(about.get()));
         ModalWatcher watcher;
         auto* target = about->findChild<QLabel*>(label);
+        const QPoint at = target->mapTo(about.get(), target->rect().center());
         if (doubleClick)
-            QTest::mouseDClick(target, Qt::LeftButton);
+            QTest::mouseDClick(about->windowHandle(), button, {}, at);
         else
-            QTest::mouseClick(target, Qt::LeftButton);
-        QCOMPARE(shell.urls.isEmpty() ? QUrl() : shell.urls.last(), lastOpened);
+            QTest::mouseClick(about->windowHandle(), button, {}, at);
+        QCOMPARE(shell.urls, opened);
         QCOMPARE(watcher.seen().size(), boxCaption.isEmpty() ? 0 : 1);
         if (!boxCaption.isEmpty()) {
             QCOMPARE(watcher.seen().value(0).caption, boxCaption);

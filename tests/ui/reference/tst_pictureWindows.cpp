@@ -24,26 +24,17 @@ Q_DECLARE_METATYPE(tolvex::Drawing)
 namespace
 {
 
-// A table cell's text with its superscripts and subscripts written back as the
-// Unicode characters the table's notation uses (LT⁻¹, м²).
+// A table cell's text; exponents and indices are the characters of the table's
+// notation (LT⁻¹, м²), not raised or lowered digits.
 QString cellText(const QTextTableCell& cell)
 {
-    static const QString plain = QStringLiteral("-0123456789");
-    static const QString sup = QStringLiteral("⁻⁰¹²³⁴⁵⁶⁷⁸⁹");
-    static const QString sub = QStringLiteral("aemv");
     QString text;
     for (auto block = cell.begin(); !block.atEnd(); ++block) {
         for (auto it = block.currentBlock().begin(); !it.atEnd(); ++it) {
             const QTextFragment fragment = it.fragment();
-            QString piece = fragment.text();
-            const auto align = fragment.charFormat().verticalAlignment();
-            for (QChar& ch : piece) {
-                if (align == QTextCharFormat::AlignSuperScript && plain.contains(ch))
-                    ch = sup[plain.indexOf(ch)];
-                else if (align == QTextCharFormat::AlignSubScript && sub.contains(ch))
-                    ch = QStringLiteral("ₐₑₘᵥ")[sub.indexOf(ch)];
-            }
-            text += piece;
+            if (fragment.charFormat().verticalAlignment() != QTextCharFormat::AlignNormal)
+                return QStringLiteral("raised or lowered: ") + fragment.text();
+            text += fragment.text();
         }
     }
     return text;
@@ -89,6 +80,10 @@ void TstPictureWindows::sketchReplacesPictureAndCaption()
     m_directory.put(WindowId::Form30, sketch);
     QCOMPARE(sketch->windowTitle(), QStringLiteral("Швеллер"));
     QVERIFY(!sketch->Image1->hasPicture());
+    // Shown before any sketch it is an empty window that can still be pictured.
+    sketch->show();
+    QVERIFY(!sketch->grab().isNull());
+    sketch->hide();
     const int windows = QApplication::topLevelWidgets().size();
 
     const struct {
@@ -227,7 +222,10 @@ void TstPictureWindows::siKeepsScrollAndCopies()
     browser->setFocus();
     QTest::keyClick(browser, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(browser, Qt::Key_C, Qt::ControlModifier);
-    QVERIFY(QApplication::clipboard()->text().contains(QStringLiteral("Освещённость")));
+    // Exponents are characters: the copied text keeps them.
+    const QString copied = QApplication::clipboard()->text();
+    for (const char* piece : {"Освещённость", "L⁻¹MT⁻²", "м/с²", "м³/кг", "с⁻¹"})
+        QVERIFY2(copied.contains(QString::fromUtf8(piece)), piece);
 }
 
 QTEST_MAIN(TstPictureWindows)

@@ -2,16 +2,19 @@
 #include "TestSupport.h"
 
 #include "core/app/LanguageState.h"
+#include "core/reference/Plastics.h"
 #include "ui/common/WindowContext.h"
 #include "ui/reference/TForm31.h"
 #include "ui/reference/UnitWindows.h"
 
+#include <QApplication>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QSplitter>
 #include <QTabWidget>
 #include <QTextBlock>
 #include <QTextEdit>
+#include <QTextLayout>
 #include <QtTest>
 #include <memory>
 
@@ -24,6 +27,8 @@ private slots:
     void itemClick_data();
     void itemClick();
     void window();
+    void valuesShownWhole_data();
+    void valuesShownWhole();
 };
 
 void TestPlasticsWindow::itemClick_data()
@@ -97,6 +102,74 @@ void TestPlasticsWindow::window()
     form->splitter()->setSizes({354, 376});
     QCOMPARE(test::clippedWidgets(w.get()), QStringList());
     test::saveShot(w.get(), QStringLiteral("Form31"));
+}
+
+// What of an item's name or values the window does not show in full (empty: all).
+static QStringList notWhole(TForm31& w, int row)
+{
+    QStringList cut;
+    const QString item = w.list()->item(row)->text();
+    for (int k = 0; k < plastics::propertyCount; ++k) {
+        QTextEdit* cell = w.cell(k);
+        QTextDocument* doc = cell->document();
+        const qreal room = cell->viewport()->width() - 2 * doc->documentMargin();
+        const QString where = item + QStringLiteral(" / cell %1").arg(k);
+        if (doc->size().height() > cell->viewport()->height() + 0.5)
+            cut << where + QStringLiteral(": too high");
+        for (QTextBlock b = doc->begin(); b.isValid(); b = b.next()) {
+            const QTextLayout* lines = b.layout();
+            for (int i = 0; i < lines->lineCount(); ++i) {
+                const QTextLine line = lines->lineAt(i);
+                const qsizetype end = line.textStart() + line.textLength();
+                if (line.naturalTextWidth() > room + 0.5)
+                    cut << where + QStringLiteral(": too wide");
+                // A wrapped line ends after a blank, never inside a number.
+                if (i + 1 < lines->lineCount() && b.text().at(end - 1) != u' ')
+                    cut << where + QStringLiteral(": broken after ") + b.text().left(end);
+            }
+        }
+    }
+    // The name wraps within the list, each of its lines in full.
+    QListWidget* list = w.list();
+    const QRect rect = list->visualItemRect(list->item(row));
+    const QRect needed = list->fontMetrics().boundingRect(QRect(0, 0, rect.width() - 8, 10000),
+                                                          Qt::TextWordWrap, item);
+    if (rect.right() >= list->viewport()->width() || needed.height() > rect.height())
+        cut << item + QStringLiteral(": name cut");
+    return cut;
+}
+
+void TestPlasticsWindow::valuesShownWhole_data()
+{
+    QTest::addColumn<int>("width"); // the window's width; the bar stays at 354 pixels
+    QTest::newRow("design size") << 745;
+    QTest::newRow("widened") << 1100;
+}
+
+// Every value of every item shows whole in its cell, in the window's design size and
+// wider; names wrap in the list.
+void TestPlasticsWindow::valuesShownWhole()
+{
+    QFETCH(int, width);
+    TForm31 w;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    w.pages()->setCurrentIndex(1);
+    w.resize(width, w.height());
+    QVERIFY(w.width() <= width);
+    QStringList cut;
+    for (int row = 0; row < w.list()->count(); ++row) {
+        w.list()->setCurrentRow(row);
+        QApplication::processEvents();
+        cut << notWhole(w, row);
+    }
+    QCOMPARE(cut, QStringList());
+    for (const char* item : {"Асботекстолит", "Стеклотекстолит конструкционный КАСТ",
+                             "Полиэтилен высокого давления (ПЭВД) и низкого давления (ПЭНД)"}) {
+        w.list()->setCurrentItem(
+            w.list()->findItems(QString::fromUtf8(item), Qt::MatchExactly).value(0));
+        test::saveShot(&w, QStringLiteral("Form31-%1-%2").arg(width).arg(w.list()->currentRow()));
+    }
 }
 
 QTEST_MAIN(TestPlasticsWindow)

@@ -33,6 +33,8 @@ private slots:
     void pressureChoiceResetsFields();
     void otherUnitRightAfterChoiceWritesZeros();
     void emptiedFieldIsReported();
+    void boxesTellWhatHappened_data();
+    void boxesTellWhatHappened();
     void converters_data();
     void converters();
     void windows_data();
@@ -132,6 +134,62 @@ void TestUnitWindows::emptiedFieldIsReported()
     QCOMPARE(watcher.seen().size(), 1);
     QCOMPARE(watcher.seen().first().caption, QStringLiteral("Error"));
     QCOMPARE(c->field(1)->text(), QStringLiteral("0"));
+}
+
+void TestUnitWindows::boxesTellWhatHappened_data()
+{
+    QTest::addColumn<int>("which"); // 0 pressure, 1 length, 2 mass, 3 area
+    QTest::addColumn<int>("unit");  // the chosen unit; -1: none yet
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("text");
+    const QString overflow = QStringLiteral("Ошибка вычисления: переполнение. Число слишком велико "
+                                            "для перевода в другие единицы; введите меньшее "
+                                            "значение.");
+    QTest::newRow("pressure before a unit is chosen")
+        << 0 << -1 << "2"
+        << "Information"
+        << "Сначала выберите единицу давления в списке «Соотношения величин».";
+    QTest::newRow("pressure, beyond any number") << 0 << 0 << "1E99999"
+                                                 << "Error" << overflow;
+    QTest::newRow("pressure, product beyond a double") << 0 << 4 << "1E305"
+                                                       << "Error" << overflow;
+    QTest::newRow("length, beyond any number") << 1 << 0 << "1E99999"
+                                               << "Error" << overflow;
+    QTest::newRow("mass, beyond a double") << 2 << 0 << "1E400"
+                                           << "Error" << overflow;
+    QTest::newRow("area, negative beyond any number") << 3 << 0 << "-1E99999"
+                                                      << "Error" << overflow;
+}
+
+// Each box says what happened in the converter: a unit to choose first, or a number
+// too large to convert; no field is written.
+void TestUnitWindows::boxesTellWhatHappened()
+{
+    QFETCH(int, which);
+    QFETCH(int, unit);
+    QFETCH(QString, value);
+    QFETCH(QString, caption);
+    QFETCH(QString, text);
+    test::StubWindowDirectory directory;
+    LanguageState language;
+    const WindowContext context{directory, language};
+    using Factory = QWidget* (*)(const WindowContext&);
+    const Factory factories[] = {createForm26, createForm27, createFrmMassUnits,
+                                 createFrmAreaUnits};
+    std::unique_ptr<QWidget> w(factories[which](context));
+    ConverterColumns* c = which == 0 ? static_cast<TForm26*>(w.get())->columns()
+                                     : static_cast<UnitConverterWindow*>(w.get())->columns();
+    if (unit >= 0)
+        choose(c, unit);
+    const int from = unit >= 0 ? unit : 0;
+    const int other = from == 0 ? 1 : 0;
+    ModalWatcher watcher;
+    c->field(from)->setText(value);
+    QTest::mouseClick(c->button(from), Qt::LeftButton);
+    QCOMPARE(watcher.texts(), QStringList{text});
+    QCOMPARE(watcher.seen().value(0).caption, caption);
+    QCOMPARE(c->field(other)->text(), QStringLiteral("0"));
 }
 
 void TestUnitWindows::converters_data()

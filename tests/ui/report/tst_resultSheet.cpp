@@ -17,9 +17,11 @@
 #include <QPrinterInfo>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolBar>
 
 using namespace tolvex;
 using namespace tolvex::test;
@@ -217,12 +219,16 @@ void tst_resultSheet::previewRightAfterStartMatchesPrint()
     // The preview's own print goes, like every print of this run, into the target.
     setPrintTarget(previewed);
     bool previewSeen = false;
+    int previewWidth = 0, toolBarWidth = 0, screenWidth = 0;
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, [&] {
         auto* dialog = qobject_cast<QPrintPreviewDialog*>(QApplication::activeModalWidget());
         if (!dialog)
             return;
         previewSeen = true;
+        previewWidth = dialog->width();
+        toolBarWidth = dialog->findChild<QToolBar*>()->sizeHint().width();
+        screenWidth = dialog->screen()->availableSize().width();
         saveShot(dialog, QStringLiteral("sheetPreview"));
         dialog->findChild<QPrintPreviewWidget*>()->print();
         dialog->reject();
@@ -231,6 +237,12 @@ void tst_resultSheet::previewRightAfterStartMatchesPrint()
     previewSheet(sheet, title, report, Drawing::None, nullptr);
     poll.stop();
     QVERIFY(previewSeen);
+    // The whole tool bar is seen, and the preview stays on the screen.
+    QVERIFY2(previewWidth >= toolBarWidth && previewWidth <= screenWidth,
+             qPrintable(QStringLiteral("preview %1 px, tool bar %2 px, screen %3 px")
+                            .arg(previewWidth)
+                            .arg(toolBarWidth)
+                            .arg(screenWidth)));
     const QString text = run(QStringLiteral("pdftotext"),
                              {QStringLiteral("-layout"), previewed, QStringLiteral("-")});
     QVERIFY2(firstMissing(text, {heading, title, report, footer}).isEmpty(), qPrintable(text));
