@@ -8,6 +8,7 @@
 #include "ui/geometry/GeometryWindows.h"
 #include "ui/modules/ModuleWindows.h"
 #include "ui/reference/PictureWindows.h"
+#include "ui/reference/TfrmProfileTables.h"
 #include "ui/reference/SteelWindows.h"
 #include "ui/reference/UnitWindows.h"
 #include "ui/report/ReportWindows.h"
@@ -85,6 +86,8 @@ const WindowRow Windows[] = {
      createFrmMassUnits},
     {WindowId::frmAreaUnits, "TfrmAreaUnits", "frmAreaUnits", "Соотношения едениц площади",
      createFrmAreaUnits},
+    {WindowId::frmProfileTables, "TfrmProfileTables", "frmProfileTables",
+     "Характеристики профилей проката", createFrmProfileTables},
 };
 
 } // namespace
