@@ -20,6 +20,8 @@ struct RawRow {
     std::array<const char*, 20> values;
 };
 
+// The rows as the tables print them, one a line.
+// clang-format off
 // ibeam.csv: h_mm, b_mm, s_mm, t_mm, R_mm, r_mm, A_cm2, mass_kg_m, Ix_cm4, Wx_cm3, ix_cm, Sx_cm3, Iy_cm4, Wy_cm3, iy_cm
 const RawRow iBeamRows[] = {
     {"10", "", "8239-89", {"100", "55", "4.5", "7.2", "7", "2.5", "12", "9.46", "198", "39.7", "4.06", "23", "17.9", "6.49", "1.22"}},
@@ -229,6 +231,7 @@ const RawRow unequalAngleRows[] = {
     {"250 х 160", "18", "", {"", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", ""}},
     {"250 х 160", "20", "", {"", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", ""}},
 };
+// clang-format on
 
 Column mm(const char* source, const char* letter)
 {
@@ -257,8 +260,10 @@ template <std::size_t N> std::vector<Row> rows(const RawRow (&raw)[N], qsizetype
     std::vector<Row> out;
     out.reserve(N);
     for (const RawRow& r : raw) {
-        Row row{QString::fromUtf8(r.size), QString::fromUtf8(r.thickness),
-                QString::fromLatin1(r.massEdition), {}};
+        Row row{QString::fromUtf8(r.size),
+                QString::fromUtf8(r.thickness),
+                QString::fromLatin1(r.massEdition),
+                {}};
         for (qsizetype i = 0; i < columns; ++i)
             row.values << QString::fromLatin1(r.values[std::size_t(i)]);
         out.push_back(std::move(row));
@@ -277,11 +282,21 @@ Table make(Profile profile, QList<Column> keys, QList<Column> columns)
 
 QList<Column> beamColumns()
 {
-    return {mm("h_mm", "h"),        mm("b_mm", "b"),        mm("s_mm", "s"),
-            mm("t_mm", "t"),        mm("R_mm", "R"),        mm("r_mm", "r"),
-            cm("A_cm2", "A", "см²"), mass(),                 cm("Ix_cm4", "I_x", "см⁴"),
-            cm("Wx_cm3", "W_x", "см³"), cm("ix_cm", "i_x"),  cm("Sx_cm3", "S_x", "см³"),
-            cm("Iy_cm4", "I_y", "см⁴"), cm("Wy_cm3", "W_y", "см³"), cm("iy_cm", "i_y")};
+    return {mm("h_mm", "h"),
+            mm("b_mm", "b"),
+            mm("s_mm", "s"),
+            mm("t_mm", "t"),
+            mm("R_mm", "R"),
+            mm("r_mm", "r"),
+            cm("A_cm2", "A", "см²"),
+            mass(),
+            cm("Ix_cm4", "I_x", "см⁴"),
+            cm("Wx_cm3", "W_x", "см³"),
+            cm("ix_cm", "i_x"),
+            cm("Sx_cm3", "S_x", "см³"),
+            cm("Iy_cm4", "I_y", "см⁴"),
+            cm("Wy_cm3", "W_y", "см³"),
+            cm("iy_cm", "i_y")};
 }
 
 Table build(Profile profile)
@@ -301,10 +316,16 @@ Table build(Profile profile)
         break;
     case Profile::Rail:
         t = make(profile, {key("profile", Words::RailType)},
-                 {mm("height_mm", "H"), mm("head_width_mm", "b"), mm("base_width_mm", "B"),
-                  mm("web_thickness_mm", "e"), cm("A_cm2", "A", "см²"), mass(),
-                  cm("Ix_cm4", "I_x", "см⁴"), cm("Wx_head_cm3", "W_x", "см³", Words::Head),
-                  cm("Wx_base_cm3", "W_x", "см³", Words::Base), cm("Iy_cm4", "I_y", "см⁴"),
+                 {mm("height_mm", "H"),
+                  mm("head_width_mm", "b"),
+                  mm("base_width_mm", "B"),
+                  mm("web_thickness_mm", "e"),
+                  cm("A_cm2", "A", "см²"),
+                  mass(),
+                  cm("Ix_cm4", "I_x", "см⁴"),
+                  cm("Wx_head_cm3", "W_x", "см³", Words::Head),
+                  cm("Wx_base_cm3", "W_x", "см³", Words::Base),
+                  cm("Iy_cm4", "I_y", "см⁴"),
                   {QStringLiteral("z_base_mm"), QStringLiteral("z"), Words::ToBase,
                    QStringLiteral("мм")},
                   {QStringLiteral("z_head_mm"), QStringLiteral("z"), Words::ToHead,
@@ -323,14 +344,26 @@ Table build(Profile profile)
         break;
     case Profile::UnequalAngle:
         t = make(profile, angle,
-                 {mm("B_mm", "B"), mm("b_mm", "b"), mm("t_mm", "t"), mm("R_mm", "R"),
-                  mm("r_mm", "r"), cm("A_cm2", "A", "см²"), mass(), cm("Ix_cm4", "I_x", "см⁴"),
-                  cm("Wx_cm3", "W_x", "см³"), cm("ix_cm", "i_x"), cm("Iy_cm4", "I_y", "см⁴"),
-                  cm("Wy_cm3", "W_y", "см³"), cm("iy_cm", "i_y"),
-                  cm("Iu_cm4", "I_u", "см⁴", Words::Min), cm("Wu_cm3", "W_u", "см³"),
-                  cm("iu_cm", "i_u"), {QStringLiteral("tg_alpha"), QStringLiteral("tg α"),
-                                       Words::None, {}},
-                  cm("x0_cm", "x_0"), cm("y0_cm", "y_0"), cm("Ixy_cm4", "I_xy", "см⁴")});
+                 {mm("B_mm", "B"),
+                  mm("b_mm", "b"),
+                  mm("t_mm", "t"),
+                  mm("R_mm", "R"),
+                  mm("r_mm", "r"),
+                  cm("A_cm2", "A", "см²"),
+                  mass(),
+                  cm("Ix_cm4", "I_x", "см⁴"),
+                  cm("Wx_cm3", "W_x", "см³"),
+                  cm("ix_cm", "i_x"),
+                  cm("Iy_cm4", "I_y", "см⁴"),
+                  cm("Wy_cm3", "W_y", "см³"),
+                  cm("iy_cm", "i_y"),
+                  cm("Iu_cm4", "I_u", "см⁴", Words::Min),
+                  cm("Wu_cm3", "W_u", "см³"),
+                  cm("iu_cm", "i_u"),
+                  {QStringLiteral("tg_alpha"), QStringLiteral("tg α"), Words::None, {}},
+                  cm("x0_cm", "x_0"),
+                  cm("y0_cm", "y_0"),
+                  cm("Ixy_cm4", "I_xy", "см⁴")});
         t.rows = rows(unequalAngleRows, t.columns.size());
         break;
     }

@@ -120,7 +120,8 @@ QString headerText(const Column& column, const QString& words)
         for (QChar c : sub)
             lowered += subscript(c);
         // All of the subscript lowered, or none of it.
-        letter = base + (lowered.size() == sub.size() && !lowered.contains(QChar()) ? lowered : sub);
+        letter =
+            base + (lowered.size() == sub.size() && !lowered.contains(QChar()) ? lowered : sub);
     }
     return withWordsAndUnit(letter, words, column.unit);
 }

@@ -46,7 +46,7 @@ MenuRow figure(int depth, const char* name, const char* caption, WindowId window
 // A page of the profile tables (frmProfileTables), in the order of its pages.
 MenuRow profileTable(int depth, const char* name, const char* caption, profiles::Profile page)
 {
-    return {depth, name, caption, C::ProfileTable, W::frmProfileTables, Modality::Modeless,
+    return {depth,      name, caption, C::ProfileTable, W::frmProfileTables, Modality::Modeless,
             {int(page)}};
 }
 

@@ -8,8 +8,8 @@
 #include "ui/geometry/GeometryWindows.h"
 #include "ui/modules/ModuleWindows.h"
 #include "ui/reference/PictureWindows.h"
-#include "ui/reference/TfrmProfileTables.h"
 #include "ui/reference/SteelWindows.h"
+#include "ui/reference/TfrmProfileTables.h"
 #include "ui/reference/UnitWindows.h"
 #include "ui/report/ReportWindows.h"
 

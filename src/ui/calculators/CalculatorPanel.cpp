@@ -184,8 +184,7 @@ void CalculatorPanel::addBottom(const panel::Bottom& b)
             // "Характеристики" beside "Эскиз", on a row of their own above the print row.
             m_properties = new QPushButton(QStringLiteral("Характеристики"), this);
             m_properties->setObjectName(b.properties);
-            m_properties->setToolTip(
-                QStringLiteral("Таблица характеристик сечения по стандарту"));
+            m_properties->setToolTip(QStringLiteral("Таблица характеристик сечения по стандарту"));
             m_sketch->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
             auto* above = new QHBoxLayout;
             above->setSpacing(3);

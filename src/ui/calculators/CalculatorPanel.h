@@ -61,7 +61,7 @@ struct Bottom {
     QString report, preview, print, sketch;
     bool sketchVisible = false;
     QString previewCaption = {}; // a caption instead of the glyph
-    QString properties = {};     // "Характеристики" beside "Эскиз": the profile's table
+    QString properties = {}; // "Характеристики" beside "Эскиз": the profile's table
 };
 
 struct Description {

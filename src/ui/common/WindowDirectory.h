@@ -43,8 +43,8 @@ enum class WindowId {
     frmSquareCalc,
     frmPerimetrCalc,
     frmSubscrible,
-    frmMassUnits, // mass converter, a sibling of the length window
-    frmAreaUnits, // area converter, a sibling of the length window
+    frmMassUnits,     // mass converter, a sibling of the length window
+    frmAreaUnits,     // area converter, a sibling of the length window
     frmProfileTables, // section properties of the rolled profiles
 };
 

@@ -4,6 +4,8 @@
 #include <QLocale>
 #include <QPainter>
 #include <QPalette>
+#include <QStyle>
+#include <QStyleOptionHeader>
 #include <QTextDocument>
 
 namespace tolvex
@@ -136,12 +138,14 @@ void RichHeader::paintSection(QPainter* painter, const QRect& rect, int logicalI
     style()->drawControl(QStyle::CE_Header, &option, painter, this);
 
     QTextDocument doc;
-    prepare(doc, font(), model()->headerData(logicalIndex, orientation(), ProfileTableModel::HtmlRole)
-                             .toString());
+    prepare(
+        doc, font(),
+        model()->headerData(logicalIndex, orientation(), ProfileTableModel::HtmlRole).toString());
     const int margin = style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, this);
     doc.setTextWidth(rect.width() - 2 * margin);
     painter->save();
-    painter->translate(rect.left() + margin, rect.top() + (rect.height() - doc.size().height()) / 2);
+    painter->translate(rect.left() + margin,
+                       rect.top() + (rect.height() - doc.size().height()) / 2);
     painter->setClipRect(QRectF(0, 0, doc.textWidth(), rect.height()));
     QAbstractTextDocumentLayout::PaintContext context;
     context.palette = palette();
@@ -154,8 +158,9 @@ QSize RichHeader::sectionSizeFromContents(int logicalIndex) const
     if (!model())
         return {};
     QTextDocument doc;
-    prepare(doc, font(), model()->headerData(logicalIndex, orientation(), ProfileTableModel::HtmlRole)
-                             .toString());
+    prepare(
+        doc, font(),
+        model()->headerData(logicalIndex, orientation(), ProfileTableModel::HtmlRole).toString());
     // Wrapped at its spaces into no more than about two lines, never narrower than
     // its longest word.
     const QString plain = doc.toPlainText();

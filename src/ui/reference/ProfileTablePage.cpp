@@ -114,9 +114,8 @@ void ProfileTablePage::retranslate()
 
 void ProfileTablePage::selectRow(int row)
 {
-    m_view->selectionModel()->select(m_model->index(row, 0),
-                                     QItemSelectionModel::ClearAndSelect |
-                                         QItemSelectionModel::Rows);
+    m_view->selectionModel()->select(m_model->index(row, 0), QItemSelectionModel::ClearAndSelect |
+                                                                 QItemSelectionModel::Rows);
     m_view->selectionModel()->setCurrentIndex(m_model->index(row, 0),
                                               QItemSelectionModel::NoUpdate);
     m_view->scrollTo(m_model->index(row, 0), QAbstractItemView::PositionAtCenter);
@@ -148,8 +147,9 @@ void ProfileTablePage::copySelection()
     if (rows.isEmpty())
         return;
     std::sort(rows.begin(), rows.end());
-    QGuiApplication::clipboard()->setText(profiles::copyText(
-        m_model->table(), rows, m_model->headers(), m_model->noDataText(), m_model->decimalPoint()));
+    QGuiApplication::clipboard()->setText(
+        profiles::copyText(m_model->table(), rows, m_model->headers(), m_model->noDataText(),
+                           m_model->decimalPoint()));
 }
 
 TableDocument ProfileTablePage::document(const QString& title) const

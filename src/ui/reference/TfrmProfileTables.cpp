@@ -31,9 +31,10 @@ struct PageRow {
 
 const PageRow Pages[] = {
     {Profile::IBeam, "Dvutavr", "Двутавр", Drawing::IBeam,
-     "Двутавры стальные горячекатаные с уклоном внутренних граней полок", "ГОСТ 8239-89; профили "
-                                                                          "с буквой «а» — "
-                                                                          "ГОСТ 8239-72."},
+     "Двутавры стальные горячекатаные с уклоном внутренних граней полок",
+     "ГОСТ 8239-89; профили "
+     "с буквой «а» — "
+     "ГОСТ 8239-72."},
     {Profile::Channel, "Shveler", "Швеллер", Drawing::Channel,
      "Швеллеры стальные горячекатаные с уклоном внутренних граней полок (серия У)",
      "ГОСТ 8240-89 и ГОСТ 8240-97, серия У."},
@@ -70,12 +71,10 @@ void TfrmProfileTables::build()
         QStringLiteral("txtMassNote"),
         QStringLiteral("Калькулятор веса считает %1 кг/м; в таблице — масса по ГОСТ %2."), this);
     for (int i = 0; i < profiles::WordsCount; ++i)
-        m_words[std::size_t(i)] = new WindowText(QLatin1String(WordNames[i]),
-                                                 profiles::builtInWords(Words(i)), this);
+        m_words[std::size_t(i)] =
+            new WindowText(QLatin1String(WordNames[i]), profiles::builtInWords(Words(i)), this);
     const ProfileTableTexts texts{
-        [this](Words w) {
-            return w == Words::None ? QString() : m_words[std::size_t(w)]->text();
-        },
+        [this](Words w) { return w == Words::None ? QString() : m_words[std::size_t(w)]->text(); },
         [this] { return m_noData->text(); }, [this] { return m_massNote->text(); }};
 
     auto* layout = new QVBoxLayout(this);
@@ -161,7 +160,8 @@ void TfrmProfileTables::preview()
 void showProfileTable(WindowDirectory& windows, Profile profile,
                       const std::optional<profiles::SizeChoice>& choice)
 {
-    if (auto* tables = qobject_cast<TfrmProfileTables*>(windows.window(WindowId::frmProfileTables))) {
+    if (auto* tables =
+            qobject_cast<TfrmProfileTables*>(windows.window(WindowId::frmProfileTables))) {
         if (choice && choice->profile == profile)
             tables->selectProfile(profile, choice->size, choice->thickness);
         else

@@ -35,15 +35,15 @@ void reportUnwritable(QWidget* owner, const QString& path)
 // No printer: say so instead of printing nothing, and offer the document as a PDF file.
 void offerPdf(const PrintJob& job, QWidget* owner)
 {
-    if (!askOkCancel(owner, QStringLiteral("Принтер не найден.\nСохранить %1 в файл PDF?")
-                                .arg(job.what)))
+    if (!askOkCancel(owner,
+                     QStringLiteral("Принтер не найден.\nСохранить %1 в файл PDF?").arg(job.what)))
         return;
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    const QString path = QFileDialog::getSaveFileName(
-        owner, job.saveCaption,
-        QDir(folder.isEmpty() ? QDir::homePath() : folder)
-            .filePath(documentFileName(job.title, job.fallbackName)),
-        QStringLiteral("PDF (*.pdf)"));
+    const QString path =
+        QFileDialog::getSaveFileName(owner, job.saveCaption,
+                                     QDir(folder.isEmpty() ? QDir::homePath() : folder)
+                                         .filePath(documentFileName(job.title, job.fallbackName)),
+                                     QStringLiteral("PDF (*.pdf)"));
     if (!path.isEmpty() && !writeDocumentPdf(job, path))
         reportUnwritable(owner, path);
 }
@@ -99,8 +99,9 @@ void printDocument(const PrintJob& job, QWidget* owner)
     QPrinter printer(printerInfo, QPrinter::HighResolution);
     job.setUp(printer);
     if (!job.print(printer))
-        showError(owner, QStringLiteral("Принтер «%1» не принял %2.")
-                             .arg(printerInfo.printerName(), job.what));
+        showError(
+            owner,
+            QStringLiteral("Принтер «%1» не принял %2.").arg(printerInfo.printerName(), job.what));
 }
 
 void previewDocument(const PrintJob& job, QWidget* owner)

@@ -14,11 +14,11 @@ namespace tolvex
 // a printer so set up. Printing, the preview, the print target of `--print-to` and
 // the offer of a PDF file without a printer are the same for every document.
 struct PrintJob {
-    QString title;         // the print job's name; the PDF file offered is named after it
-    QString what;          // in the boxes: "лист с итогами расчета", "таблицу"
-    QString saveCaption;   // the caption of the save dialog
-    QString previewName;   // objectName of the preview dialog
-    QString fallbackName;  // the file name's stem when the title gives none
+    QString title; // the print job's name; the PDF file offered is named after it
+    QString what;  // in the boxes: "лист с итогами расчета", "таблицу"
+    QString saveCaption;  // the caption of the save dialog
+    QString previewName;  // objectName of the preview dialog
+    QString fallbackName; // the file name's stem when the title gives none
     std::function<void(QPrinter&)> setUp;
     std::function<bool(QPrinter&)> print; // false when the printer could not be opened
 };

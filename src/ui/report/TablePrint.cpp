@@ -110,10 +110,10 @@ Layout measure(const TableDocument& d)
     l.rowHeight = s.mm(cells.height()) + cellPadding;
     l.titleHeight = s.mm(QFontMetricsF(titleFont(), &fine).height());
     const qreal width = 297 - 2 * report::tableMargin; // wraps on the narrower paper too
-    l.headingHeight = s.mm(QFontMetricsF(headingFont(), &fine)
-                               .boundingRect(QRectF(0, 0, s.px(width - 90), 1e6),
-                                             Qt::TextWordWrap, d.heading)
-                               .height());
+    l.headingHeight =
+        s.mm(QFontMetricsF(headingFont(), &fine)
+                 .boundingRect(QRectF(0, 0, s.px(width - 90), 1e6), Qt::TextWordWrap, d.heading)
+                 .height());
     l.noteHeight = s.mm(QFontMetricsF(noteFont(), &fine).height()) * (d.notes.size() + 1);
 
     report::TableMeasurements m;
@@ -128,19 +128,18 @@ Layout measure(const TableDocument& d)
     return l;
 }
 
-void drawTableRows(QPainter& p, const Scale& s, const TableDocument& d, const Layout& l,
-                   int first, int end)
+void drawTableRows(QPainter& p, const Scale& s, const TableDocument& d, const Layout& l, int first,
+                   int end)
 {
     const QFont cell = cellFont();
     const QPen grid(Qt::black, s.px(0.15));
     p.setPen(grid);
     qreal x = 0;
-    QList<qreal> lefts;
+    QList<qreal> lefts; // each column's left edge
     for (qreal w : l.widths) {
         lefts << x;
         x += s.px(w);
     }
-    const qreal right = x;
     // The header, on every sheet.
     for (qsizetype c = 0; c < l.widths.size(); ++c) {
         const QRectF box(lefts[c], 0, s.px(l.widths[c]), s.px(l.headerHeight));
@@ -169,7 +168,6 @@ void drawTableRows(QPainter& p, const Scale& s, const TableDocument& d, const La
         }
         y += h;
     }
-    Q_UNUSED(right);
 }
 
 bool printTable(QPrinter& printer, const TableDocument& d)
@@ -241,12 +239,12 @@ PrintJob tableJob(const TableDocument& document)
             QStringLiteral("Таблица"),
             [document](QPrinter& printer) {
                 const report::TablePlan plan = measure(document).plan;
-                printer.setPageLayout(QPageLayout(
-                    QPageSize(QPageSize::A4),
-                    plan.landscape ? QPageLayout::Landscape : QPageLayout::Portrait,
-                    QMarginsF(report::tableMargin, report::tableMargin, report::tableMargin,
-                              report::tableMargin),
-                    QPageLayout::Millimeter));
+                printer.setPageLayout(
+                    QPageLayout(QPageSize(QPageSize::A4),
+                                plan.landscape ? QPageLayout::Landscape : QPageLayout::Portrait,
+                                QMarginsF(report::tableMargin, report::tableMargin,
+                                          report::tableMargin, report::tableMargin),
+                                QPageLayout::Millimeter));
                 printer.setFullPage(true); // drawn from the paper's corner
                 printer.setCopyCount(1);
                 printer.setDocName(document.title);

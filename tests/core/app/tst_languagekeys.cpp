@@ -62,9 +62,9 @@ double writtenDensity(const QString& text, bool last)
 void TestLanguageKeys::countsPerWindow()
 {
     const QStringList windows = targetWindows();
-    QCOMPARE(windows, QStringList({"frmGeneral", "Form26", "Form6", "frmVolume", "Form5",
-                                   "AboutBox", "frmMassUnits", "frmAreaUnits",
-                                   "frmProfileTables"}));
+    QCOMPARE(windows,
+             QStringList({"frmGeneral", "Form26", "Form6", "frmVolume", "Form5", "AboutBox",
+                          "frmMassUnits", "frmAreaUnits", "frmProfileTables"}));
     const QList<int> expected = {199, 14, 127, 47, 11, 2, 20, 16, 44};
     QList<int> counts(windows.size(), 0);
     int lastWindow = 0;
