@@ -559,8 +559,8 @@ const std::vector<Target>& formTargets()
         {u"LNG_712", u"frmProfileTables", u"lblStandardsRels", K::Caption, -1,
          u"ГОСТ 8161-75 (характеристики сечения Р65); ГОСТ Р 51685 (размеры Р50, Р65, Р75)."},
         {u"LNG_713", u"frmProfileTables", u"lblStandardsUgolokRavn", K::Caption, -1,
-         u"ГОСТ 8509-93 (площадь и Iₓ всех профилей; профили 160 и 180 целиком) и ГОСТ 8509-86 "
-         u"(остальные значения)."},
+         u"ГОСТ 8509-93 (площадь и момент инерции относительно оси x–x всех профилей; профили 160 "
+         u"и 180 целиком) и ГОСТ 8509-86 (остальные значения)."},
         {u"LNG_714", u"frmProfileTables", u"lblStandardsUgolokNeravn", K::Caption, -1,
          u"ГОСТ 8510-86."},
         {u"LNG_715", u"frmProfileTables", u"lblNoteDvutavr", K::Caption, -1,

@@ -14,7 +14,7 @@ namespace tolvex
 using namespace profiles;
 
 ProfileTableModel::ProfileTableModel(Profile profile, ProfileTableTexts texts, QObject* parent)
-    : QAbstractTableModel(parent), m_table(table(profile)), m_texts(std::move(texts))
+    : QAbstractTableModel(parent), m_table(profiles::table(profile)), m_texts(std::move(texts))
 {
 }
 

@@ -169,9 +169,15 @@ void TestLanguageKeys::spotTargets_data()
     QTest::newRow("about title") << "AboutBox.title"
                                  << "LNG_94"
                                  << "Об авторе.";
-    QTest::newRow("last") << "frmAreaUnits.RzRadioGroup1.item13"
-                          << "LNG_534"
-                          << " Квадратная миля";
+    QTest::newRow("last area unit") << "frmAreaUnits.RzRadioGroup1.item13"
+                                    << "LNG_534"
+                                    << " Квадратная миля";
+    QTest::newRow("profile tables' page") << "frmProfileTables.tsDvutavr.caption"
+                                          << "LNG_42"
+                                          << "Двутавр";
+    QTest::newRow("last") << "frmProfileTables.txtToHead.caption"
+                          << "LNG_730"
+                          << "до верха головки";
 }
 
 void TestLanguageKeys::spotTargets()
@@ -187,7 +193,7 @@ void TestLanguageKeys::spotTargets()
     QCOMPARE(it->builtIn, builtIn);
     if (id == QLatin1String("frmGeneral.N4.caption"))
         QCOMPARE(&*it, &table.front());
-    if (id == QLatin1String("frmAreaUnits.RzRadioGroup1.item13"))
+    if (id == QLatin1String("frmProfileTables.txtToHead.caption"))
         QCOMPARE(&*it, &table.back());
 }
 

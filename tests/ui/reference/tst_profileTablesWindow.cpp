@@ -264,6 +264,8 @@ void tst_profileTablesWindow::copiesRowsWithHeader()
     QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::ControlModifier,
                       view->visualRect(page->model()->index(7, 0)).center());
     QApplication::clipboard()->clear();
+    tables->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(tables));
     view->setFocus();
     QTest::keyClick(view, Qt::Key_C, Qt::ControlModifier);
     const QStringList lines = QApplication::clipboard()->text().split(u'\n');
@@ -307,7 +309,7 @@ void tst_profileTablesWindow::printedTableOnA4()
                  QStringLiteral("-l"), QString::number(page), pdf, QStringLiteral("-")});
         headers += text.contains(QStringLiteral("Толщина")) ? 1 : 0;
         static const QRegularExpression rowStart(
-            QStringLiteral("^\\s*(\\d+)\\s+(\\d+(,\\d)?)\\s+\\d"),
+            QStringLiteral("^\\s*(\\d+)\\s+(\\d+(,\\d)?)\\s+(\\d|нет)"),
             QRegularExpression::MultilineOption);
         for (auto it = rowStart.globalMatch(text); it.hasNext();) {
             const auto m = it.next();
@@ -361,7 +363,8 @@ void tst_profileTablesWindow::bothLanguagesLegible()
             auto* shown = qobject_cast<ProfileTablePage*>(tables->pages()->currentWidget());
             QTableView* view = shown->view();
             for (int c = 0; c < shown->model()->columnCount(); ++c)
-                QVERIFY2(view->columnWidth(c) >= view->sizeHintForColumn(c),
+                QVERIFY2(view->columnWidth(c) >=
+                             static_cast<QAbstractItemView*>(view)->sizeHintForColumn(c),
                          qPrintable(QStringLiteral("page %1 column %2").arg(page).arg(c)));
             saveShot(tables, QStringLiteral("frmProfileTables-%1-%2")
                                  .arg(english ? QStringLiteral("en") : QStringLiteral("ru"))
