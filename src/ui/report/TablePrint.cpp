@@ -60,12 +60,20 @@ struct Scale {
     qreal mm(qreal px) const { return px / perMm; }
 };
 
-void setHeaderHtml(QTextDocument& doc, const QString& html, const QFont& font, qreal width)
+// A header cell's rich text laid out for `device` (its points to that device's pixels).
+void setHeaderHtml(QTextDocument& doc, QPaintDevice* device, const QString& html, const QFont& font,
+                   qreal width)
 {
+    doc.documentLayout()->setPaintDevice(device);
     doc.setDefaultFont(font);
     doc.setDocumentMargin(0);
     doc.setHtml(QStringLiteral("<div align=\"center\">%1</div>").arg(html));
     doc.setTextWidth(width);
+}
+
+QString notesText(const TableDocument& d, int page, int pages)
+{
+    return (d.notes + QStringList{QStringLiteral("%1 / %2").arg(page).arg(pages)}).join(u'\n');
 }
 
 // The table measured in millimetres on a fine device, as the printer will draw it.
@@ -95,7 +103,7 @@ Layout measure(const TableDocument& d)
             width = std::max(width, cells.horizontalAdvance(row.value(c)));
         // The header wraps at its spaces: its longest word sets the least width.
         QTextDocument doc;
-        setHeaderHtml(doc, d.headers[c], cell, 1e6);
+        setHeaderHtml(doc, &fine, d.headers[c], cell, 1e6);
         const QString plain = doc.toPlainText();
         for (const QString& word : plain.split(u' ', Qt::SkipEmptyParts))
             width = std::max(width, cells.horizontalAdvance(word) * 1.05);
@@ -103,25 +111,29 @@ Layout measure(const TableDocument& d)
     }
     for (qsizetype c = 0; c < d.headers.size(); ++c) {
         QTextDocument doc;
-        setHeaderHtml(doc, d.headers[c], cell, s.px(l.widths[c] - 2 * cellPadding));
+        setHeaderHtml(doc, &fine, d.headers[c], cell, s.px(l.widths[c] - 2 * cellPadding));
         l.headerHeight = std::max(l.headerHeight, s.mm(doc.size().height()));
     }
     l.headerHeight += 2 * cellPadding;
     l.rowHeight = s.mm(cells.height()) + cellPadding;
     l.titleHeight = s.mm(QFontMetricsF(titleFont(), &fine).height());
-    const qreal width = 297 - 2 * report::tableMargin; // wraps on the narrower paper too
+    const qreal width = 210 - 2 * report::tableMargin; // wraps on the narrower paper
     l.headingHeight =
         s.mm(QFontMetricsF(headingFont(), &fine)
                  .boundingRect(QRectF(0, 0, s.px(width - 90), 1e6), Qt::TextWordWrap, d.heading)
                  .height());
-    l.noteHeight = s.mm(QFontMetricsF(noteFont(), &fine).height()) * (d.notes.size() + 1);
+    // The notes and the sheet's number, wrapped on the narrower paper.
+    l.noteHeight =
+        s.mm(QFontMetricsF(noteFont(), &fine)
+                 .boundingRect(QRectF(0, 0, s.px(width), 1e6), Qt::TextWordWrap, notesText(d, 1, 1))
+                 .height());
 
     report::TableMeasurements m;
     m.columnWidths = l.widths;
     m.headerHeight = l.headerHeight;
     m.rowHeight = l.rowHeight;
     m.rowCount = int(d.rows.size());
-    m.firstTop = l.titleHeight + gap + std::max(l.headingHeight, pictureHeight) + gap;
+    m.firstTop = l.titleHeight + gap + l.headingHeight + gap + pictureHeight + gap;
     m.laterTop = l.titleHeight + gap;
     m.bottom = gap + l.noteHeight;
     l.plan = report::planTable(m);
@@ -146,7 +158,7 @@ void drawTableRows(QPainter& p, const Scale& s, const TableDocument& d, const La
         p.fillRect(box, QColor(235, 235, 235));
         p.drawRect(box);
         QTextDocument doc;
-        setHeaderHtml(doc, d.headers[c], cell, box.width() - s.px(2 * cellPadding));
+        setHeaderHtml(doc, p.device(), d.headers[c], cell, box.width() - s.px(2 * cellPadding));
         p.save();
         p.translate(box.left() + s.px(cellPadding),
                     box.top() + (box.height() - doc.size().height()) / 2);
@@ -190,23 +202,20 @@ bool printTable(QPrinter& printer, const TableDocument& d)
                    Qt::AlignLeft | Qt::AlignTop, d.title);
         y += s.px(l.titleHeight + gap);
         if (page == 0) {
-            // The standard's name beside the drawing.
-            const qreal blockHeight = std::max(l.headingHeight, pictureHeight);
+            // The standard's name, then the drawing.
+            p.setFont(headingFont());
+            p.drawText(QRectF(area.left(), y, area.width(), s.px(l.headingHeight)),
+                       Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, d.heading);
+            y += s.px(l.headingHeight + gap);
             QSvgRenderer drawing;
-            qreal pictureWidth = 0;
             if (!d.picturePath.isEmpty() && drawing.load(d.picturePath) && drawing.isValid()) {
                 QSizeF size = drawing.viewBoxF().size();
                 if (size.isEmpty())
                     size = drawing.defaultSize();
-                size.scale(s.px(80), s.px(pictureHeight), Qt::KeepAspectRatio);
+                size.scale(area.width(), s.px(pictureHeight), Qt::KeepAspectRatio);
                 drawing.render(&p, QRectF(QPointF(area.left(), y), size));
-                pictureWidth = size.width() + s.px(2 * gap);
             }
-            p.setFont(headingFont());
-            p.drawText(QRectF(area.left() + pictureWidth, y, area.width() - pictureWidth,
-                              s.px(blockHeight)),
-                       Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, d.heading);
-            y += s.px(blockHeight + gap);
+            y += s.px(pictureHeight + gap);
         }
         const int first = l.plan.pageStarts[page];
         const int end = page + 1 < pages ? l.plan.pageStarts[page + 1] : int(d.rows.size());
@@ -219,11 +228,10 @@ bool printTable(QPrinter& printer, const TableDocument& d)
         // The notes and the sheet's number at the foot of every sheet.
         p.setPen(Qt::black);
         p.setFont(noteFont());
-        QStringList lines = d.notes;
-        lines << QStringLiteral("%1 / %2").arg(page + 1).arg(pages);
         const qreal noteTop = area.bottom() - s.px(l.noteHeight);
         p.drawText(QRectF(area.left(), noteTop, area.width(), s.px(l.noteHeight)),
-                   Qt::AlignLeft | Qt::AlignBottom, lines.join(u'\n'));
+                   Qt::AlignLeft | Qt::AlignBottom | Qt::TextWordWrap,
+                   notesText(d, int(page) + 1, int(pages)));
     }
     return p.end();
 }

@@ -12,6 +12,8 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QLineEdit>
 #include <QProcess>
@@ -294,6 +296,9 @@ void tst_profileTablesWindow::printedTableOnA4()
     tables->selectProfile(Profile::EqualAngle);
     tables->findChild<QPushButton*>("btnPrint")->click();
     QVERIFY2(watcher.seen().isEmpty(), qPrintable(watcher.texts().join(u'|')));
+    // For a look by eye.
+    if (const QString shots = qEnvironmentVariable("TOLVEX_SHOTS"); !shots.isEmpty())
+        QFile::copy(pdf, QDir(shots).filePath(QStringLiteral("frmProfileTables-print.pdf")));
 
     const QString info = run(QStringLiteral("pdfinfo"), {pdf});
     const int pages =
