@@ -161,14 +161,18 @@ QSize RichHeader::sectionSizeFromContents(int logicalIndex) const
     prepare(
         doc, font(),
         model()->headerData(logicalIndex, orientation(), ProfileTableModel::HtmlRole).toString());
-    // Wrapped at its spaces into no more than about two lines, never narrower than
-    // its longest word.
+    // A short header on one line; a longer one wrapped at its spaces into about two
+    // lines, never narrower than its longest word.
     const QString plain = doc.toPlainText();
     const QFontMetrics metrics(font());
-    int width = 0;
-    for (const QString& word : plain.split(u' ', Qt::SkipEmptyParts))
-        width = std::max(width, metrics.horizontalAdvance(word));
-    width = std::max(width, int(doc.idealWidth() / 2) + metrics.averageCharWidth() * 2);
+    const int oneLine = int(doc.idealWidth()) + 1;
+    int width = oneLine;
+    if (oneLine > metrics.averageCharWidth() * 10) {
+        width = 0;
+        for (const QString& word : plain.split(u' ', Qt::SkipEmptyParts))
+            width = std::max(width, metrics.horizontalAdvance(word));
+        width = std::max(width, oneLine / 2 + metrics.averageCharWidth() * 2);
+    }
     doc.setTextWidth(width);
     const int margin = style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, this);
     return {int(doc.idealWidth()) + 2 * margin + 2, int(doc.size().height()) + 2 * margin};
