@@ -45,17 +45,18 @@ QString Target::overrideKey() const
 
 QStringList targetWindows()
 {
-    return {QStringLiteral("frmGeneral"),   QStringLiteral("Form26"),
-            QStringLiteral("Form6"),        QStringLiteral("frmVolume"),
-            QStringLiteral("Form5"),        QStringLiteral("AboutBox"),
-            QStringLiteral("frmMassUnits"), QStringLiteral("frmAreaUnits")};
+    return {QStringLiteral("frmGeneral"),      QStringLiteral("Form26"),
+            QStringLiteral("Form6"),           QStringLiteral("frmVolume"),
+            QStringLiteral("Form5"),           QStringLiteral("AboutBox"),
+            QStringLiteral("frmMassUnits"),    QStringLiteral("frmAreaUnits"),
+            QStringLiteral("frmProfileTables")};
 }
 
 const std::vector<Target>& formTargets()
 {
     using K = TextKind;
     static const Row rows[] = {
-        // frmGeneral: main window, 191 targets
+        // frmGeneral: main window, 199 targets
         {u"LNG_8", u"frmGeneral", u"N4", K::Caption, -1, u"Алюминий и Медь"},
         {u"LNG_9", u"frmGeneral", u"gbAtrmatura", K::Caption, -1, u"Арматура"},
         {u"LNG_11", u"frmGeneral", u"RzLabel68", K::Caption, -1, u"Большая сторона трубы, мм"},
@@ -254,6 +255,18 @@ const std::vector<Target>& formTargets()
         {u"LNG_205", u"frmGeneral", u"N65", K::Caption, -1, u"Усеченный"},
         {u"LNG_205", u"frmGeneral", u"N67", K::Caption, -1, u"Усеченный"},
         {u"LNG_206", u"frmGeneral", u"N11", K::Caption, -1, u"Характеристики"},
+        {u"LNG_206", u"frmGeneral", u"btnProfDvutavr", K::Caption, -1, u"Характеристики"},
+        {u"LNG_206", u"frmGeneral", u"btnProfShveler", K::Caption, -1, u"Характеристики"},
+        {u"LNG_206", u"frmGeneral", u"btnProfRels", K::Caption, -1, u"Характеристики"},
+        {u"LNG_206", u"frmGeneral", u"btnProfUgolok", K::Caption, -1, u"Характеристики"},
+        {u"LNG_701", u"frmGeneral", u"btnProfDvutavr", K::Hint, -1,
+         u"Таблица характеристик сечения по стандарту"},
+        {u"LNG_701", u"frmGeneral", u"btnProfShveler", K::Hint, -1,
+         u"Таблица характеристик сечения по стандарту"},
+        {u"LNG_701", u"frmGeneral", u"btnProfRels", K::Hint, -1,
+         u"Таблица характеристик сечения по стандарту"},
+        {u"LNG_701", u"frmGeneral", u"btnProfUgolok", K::Hint, -1,
+         u"Таблица характеристик сечения по стандарту"},
         {u"LNG_207", u"frmGeneral", u"N58", K::Caption, -1, u"Цилиндр"},
         {u"LNG_208", u"frmGeneral", u"N40", K::Caption, -1, u"Четырёхугольник"},
         {u"LNG_210", u"frmGeneral", u"N60", K::Caption, -1, u"Шар"},
@@ -520,6 +533,74 @@ const std::vector<Target>& formTargets()
         {u"LNG_532", u"frmAreaUnits", u"RzRadioGroup1", K::Item, 11, u" Квадратный ярд"},
         {u"LNG_533", u"frmAreaUnits", u"RzRadioGroup1", K::Item, 12, u" Акр"},
         {u"LNG_534", u"frmAreaUnits", u"RzRadioGroup1", K::Item, 13, u" Квадратная миля"},
+        // frmProfileTables: section properties of the rolled profiles, 44 targets
+        {u"LNG_702", u"frmProfileTables", u"", K::Title, -1, u"Характеристики профилей проката"},
+        {u"LNG_42", u"frmProfileTables", u"tsDvutavr", K::Caption, -1, u"Двутавр"},
+        {u"LNG_211", u"frmProfileTables", u"tsShveler", K::Caption, -1, u"Швеллер"},
+        {u"LNG_171", u"frmProfileTables", u"tsRels", K::Caption, -1, u"Рельс"},
+        {u"LNG_703", u"frmProfileTables", u"tsUgolokRavn", K::Caption, -1, u"Уголок равнополочный"},
+        {u"LNG_704", u"frmProfileTables", u"tsUgolokNeravn", K::Caption, -1,
+         u"Уголок неравнополочный"},
+        {u"LNG_705", u"frmProfileTables", u"lblHeadingDvutavr", K::Caption, -1,
+         u"Двутавры стальные горячекатаные с уклоном внутренних граней полок"},
+        {u"LNG_706", u"frmProfileTables", u"lblHeadingShveler", K::Caption, -1,
+         u"Швеллеры стальные горячекатаные с уклоном внутренних граней полок (серия У)"},
+        {u"LNG_707", u"frmProfileTables", u"lblHeadingRels", K::Caption, -1,
+         u"Рельсы крановые (КР) и железнодорожные (Р)"},
+        {u"LNG_708", u"frmProfileTables", u"lblHeadingUgolokRavn", K::Caption, -1,
+         u"Уголки стальные горячекатаные равнополочные"},
+        {u"LNG_709", u"frmProfileTables", u"lblHeadingUgolokNeravn", K::Caption, -1,
+         u"Уголки стальные горячекатаные неравнополочные"},
+        {u"LNG_710", u"frmProfileTables", u"lblStandardsDvutavr", K::Caption, -1,
+         u"ГОСТ 8239-89; профили с буквой «а» — ГОСТ 8239-72."},
+        {u"LNG_711", u"frmProfileTables", u"lblStandardsShveler", K::Caption, -1,
+         u"ГОСТ 8240-89 и ГОСТ 8240-97, серия У."},
+        {u"LNG_712", u"frmProfileTables", u"lblStandardsRels", K::Caption, -1,
+         u"ГОСТ 8161-75 (характеристики сечения Р65); ГОСТ Р 51685 (размеры Р50, Р65, Р75)."},
+        {u"LNG_713", u"frmProfileTables", u"lblStandardsUgolokRavn", K::Caption, -1,
+         u"ГОСТ 8509-93 (площадь и момент инерции относительно оси x–x всех профилей; профили 160 "
+         u"и 180 целиком) и ГОСТ 8509-86 (остальные значения)."},
+        {u"LNG_714", u"frmProfileTables", u"lblStandardsUgolokNeravn", K::Caption, -1,
+         u"ГОСТ 8510-86."},
+        {u"LNG_715", u"frmProfileTables", u"lblNoteDvutavr", K::Caption, -1,
+         u"Значения взяты из опубликованных таблиц этих стандартов; «нет данных» — значение в них "
+         u"не найдено."},
+        {u"LNG_715", u"frmProfileTables", u"lblNoteShveler", K::Caption, -1,
+         u"Значения взяты из опубликованных таблиц этих стандартов; «нет данных» — значение в них "
+         u"не найдено."},
+        {u"LNG_715", u"frmProfileTables", u"lblNoteRels", K::Caption, -1,
+         u"Значения взяты из опубликованных таблиц этих стандартов; «нет данных» — значение в них "
+         u"не найдено."},
+        {u"LNG_715", u"frmProfileTables", u"lblNoteUgolokRavn", K::Caption, -1,
+         u"Значения взяты из опубликованных таблиц этих стандартов; «нет данных» — значение в них "
+         u"не найдено."},
+        {u"LNG_715", u"frmProfileTables", u"lblNoteUgolokNeravn", K::Caption, -1,
+         u"Значения взяты из опубликованных таблиц этих стандартов; «нет данных» — значение в них "
+         u"не найдено."},
+        {u"LNG_716", u"frmProfileTables", u"lblSearchDvutavr", K::Caption, -1, u"Найти:"},
+        {u"LNG_716", u"frmProfileTables", u"lblSearchShveler", K::Caption, -1, u"Найти:"},
+        {u"LNG_716", u"frmProfileTables", u"lblSearchRels", K::Caption, -1, u"Найти:"},
+        {u"LNG_716", u"frmProfileTables", u"lblSearchUgolokRavn", K::Caption, -1, u"Найти:"},
+        {u"LNG_716", u"frmProfileTables", u"lblSearchUgolokNeravn", K::Caption, -1, u"Найти:"},
+        {u"LNG_717", u"frmProfileTables", u"acCopyDvutavr", K::Caption, -1, u"Копировать"},
+        {u"LNG_717", u"frmProfileTables", u"acCopyShveler", K::Caption, -1, u"Копировать"},
+        {u"LNG_717", u"frmProfileTables", u"acCopyRels", K::Caption, -1, u"Копировать"},
+        {u"LNG_717", u"frmProfileTables", u"acCopyUgolokRavn", K::Caption, -1, u"Копировать"},
+        {u"LNG_717", u"frmProfileTables", u"acCopyUgolokNeravn", K::Caption, -1, u"Копировать"},
+        {u"LNG_718", u"frmProfileTables", u"btnPreview", K::Caption, -1, u"Предпросмотр"},
+        {u"LNG_719", u"frmProfileTables", u"btnPrint", K::Caption, -1, u"Печать"},
+        {u"LNG_720", u"frmProfileTables", u"txtNoData", K::Caption, -1, u"нет данных"},
+        {u"LNG_721", u"frmProfileTables", u"txtMassNote", K::Caption, -1,
+         u"Калькулятор веса считает %1 кг/м; в таблице — масса по ГОСТ %2."},
+        {u"LNG_722", u"frmProfileTables", u"txtNumber", K::Caption, -1, u"Номер профиля"},
+        {u"LNG_723", u"frmProfileTables", u"txtRailType", K::Caption, -1, u"Тип рельса"},
+        {u"LNG_724", u"frmProfileTables", u"txtAngleSize", K::Caption, -1, u"Размер"},
+        {u"LNG_725", u"frmProfileTables", u"txtThickness", K::Caption, -1, u"Толщина"},
+        {u"LNG_726", u"frmProfileTables", u"txtMass", K::Caption, -1, u"Масса 1 м"},
+        {u"LNG_727", u"frmProfileTables", u"txtHead", K::Caption, -1, u"по головке"},
+        {u"LNG_728", u"frmProfileTables", u"txtBase", K::Caption, -1, u"по подошве"},
+        {u"LNG_729", u"frmProfileTables", u"txtToBase", K::Caption, -1, u"до низа подошвы"},
+        {u"LNG_730", u"frmProfileTables", u"txtToHead", K::Caption, -1, u"до верха головки"},
     };
     static const std::vector<Target> table = [] {
         std::vector<Target> out;

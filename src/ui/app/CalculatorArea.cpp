@@ -6,6 +6,7 @@
 #include "ui/common/NumericEdit.h"
 #include "ui/common/ReportBox.h"
 #include "ui/reference/PictureWindows.h"
+#include "ui/reference/TfrmProfileTables.h"
 #include "ui/report/ResultSheet.h"
 #include "ui/report/TForm29.h"
 
@@ -121,6 +122,10 @@ void CalculatorArea::wire(CalculatorPanel* p, WindowDirectory& windows)
         else if (p->sketch() != Drawing::None)
             showSketch(windows, p->sketch(), d.sketchCaption);
     });
+    connect(p, &CalculatorPanel::profileTableRequested, this, [p, &windows] {
+        if (const auto choice = p->profileChoice())
+            showProfileTable(windows, choice->profile, choice);
+    });
     // Both fill the one result sheet from the panel's title, report box and picture.
     auto sheet = [&windows] { return qobject_cast<TForm29*>(windows.window(WindowId::Form29)); };
     connect(p, &CalculatorPanel::printRequested, this, [p, sheet] {
@@ -152,6 +157,14 @@ void CalculatorArea::showPanels(const QList<bool>& flags)
         else if (m_panels[i])
             m_panels[i]->setVisible(false);
     }
+}
+
+std::optional<profiles::SizeChoice> CalculatorArea::profileChoice(profiles::Profile profile) const
+{
+    for (CalculatorPanel* p : builtPanels())
+        if (const auto choice = p->profileChoice(); choice && choice->profile == profile)
+            return choice;
+    return std::nullopt;
 }
 
 void CalculatorArea::clearAllFields()

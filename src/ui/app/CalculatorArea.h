@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/reference/ProfileTables.h"
+
 #include <QList>
 #include <QWidget>
 
@@ -36,6 +38,9 @@ public:
     void showPanels(const QList<bool>& flags);
     // "0" into every numeric field of every panel.
     void clearAllFields();
+    // The size chosen in the panel of a profile table (none while that panel is not
+    // made or holds another profile, as the angle panel's other type).
+    std::optional<profiles::SizeChoice> profileChoice(profiles::Profile profile) const;
 
 signals:
     // A group was opened (its panel has run its reset).

@@ -12,6 +12,7 @@
 #include "ui/common/RadioGroup.h"
 #include "ui/common/SettingsNotice.h"
 #include "ui/common/ToolWindow.h"
+#include "ui/common/WindowText.h"
 #include "ui/materials/MaterialBar.h"
 
 #include <QAbstractButton>
@@ -88,6 +89,8 @@ void setCaption(QObject* o, const QString& text)
         button->setText(plain);
     else if (auto* group = qobject_cast<QGroupBox*>(o))
         group->setTitle(plain);
+    else if (auto* windowText = qobject_cast<WindowText*>(o))
+        windowText->setText(text);
     else if (auto* w = qobject_cast<QWidget*>(o)) {
         int index = -1;
         if (QTabWidget* tabs = tabOf(w, &index))

@@ -1,5 +1,7 @@
 #include "ui/app/MenuTable.h"
 
+#include "core/reference/ProfileTables.h"
+
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
@@ -13,6 +15,7 @@ namespace
 constexpr unsigned Main = 1, Tray = 2, Both = 3;
 using C = MenuCommand;
 using W = WindowId;
+using profiles::Profile;
 
 MenuRow menu(int depth, const char* name, const char* caption, unsigned places = Both,
              const char* trayCaption = nullptr)
@@ -38,6 +41,13 @@ MenuRow figure(int depth, const char* name, const char* caption, WindowId window
                int inner)
 {
     return show(depth, name, caption, window, Modality::Modeless, {outer, inner});
+}
+
+// A page of the profile tables (frmProfileTables), in the order of its pages.
+MenuRow profileTable(int depth, const char* name, const char* caption, profiles::Profile page)
+{
+    return {depth,      name, caption, C::ProfileTable, W::frmProfileTables, Modality::Modeless,
+            {int(page)}};
 }
 
 MenuRow separator(int depth, unsigned places = Main)
@@ -103,12 +113,12 @@ std::vector<MenuRow> makeRows()
         item(1, "N32", "Расчеты &валов", C::None),
 
         menu(0, "N11", "&Характеристики"),
-        item(1, "N16", "&Двутавр", C::ModernisationNotice),
-        item(1, "N17", "&Швеллер", C::ModernisationNotice),
-        item(1, "N18", "&Рельс", C::ModernisationNotice),
+        profileTable(1, "N16", "&Двутавр", Profile::IBeam),
+        profileTable(1, "N17", "&Швеллер", Profile::Channel),
+        profileTable(1, "N18", "&Рельс", Profile::Rail),
         menu(1, "N19", "&Уголок"),
-        item(2, "N20", "&Равнополочный", C::ModernisationNotice),
-        item(2, "N21", "&Неравнополочный", C::ModernisationNotice),
+        profileTable(2, "N20", "&Равнополочный", Profile::EqualAngle),
+        profileTable(2, "N21", "&Неравнополочный", Profile::UnequalAngle),
         menu(1, "N10", "&Канаты стальные"),
         show(2, "N12", "&Расчёты", W::Form8),
         show(2, "N13", "&Сортамент", W::Form9),

@@ -22,7 +22,7 @@ enum class MenuCommand {
     ChooseRussian,
     ChooseEnglish,
     Exit,
-    ModernisationNotice,
+    ProfileTable, // the profile tables on the page of `page.outer` (a profiles::Profile)
     ElectricalModule,
     NonferrousModule,
     MotorsProgram,

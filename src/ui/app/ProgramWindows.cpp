@@ -11,6 +11,7 @@
 #include "ui/modules/ModuleWindows.h"
 #include "ui/reference/PictureWindows.h"
 #include "ui/reference/SteelWindows.h"
+#include "ui/reference/TfrmProfileTables.h"
 #include "ui/reference/UnitWindows.h"
 #include "ui/report/ReportWindows.h"
 
@@ -88,6 +89,8 @@ const WindowRow Windows[] = {
      createFrmMassUnits},
     {WindowId::frmAreaUnits, "TfrmAreaUnits", "frmAreaUnits", "Соотношения едениц площади",
      createFrmAreaUnits},
+    {WindowId::frmProfileTables, "TfrmProfileTables", "frmProfileTables",
+     "Характеристики профилей проката", createFrmProfileTables},
 };
 
 // Tab walks a window in reading order, and Escape closes (hides) it, as it does a

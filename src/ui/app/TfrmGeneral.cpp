@@ -13,6 +13,7 @@
 #include "ui/common/WindowContext.h"
 #include "ui/materials/MaterialBar.h"
 #include "ui/modules/ModuleWindows.h"
+#include "ui/reference/TfrmProfileTables.h"
 
 #include <QAbstractItemView>
 #include <QAction>
@@ -36,17 +37,6 @@
 
 namespace tolvex
 {
-
-namespace
-{
-
-const QString ModernisationNotice =
-    QStringLiteral("Извините, но в данный момент раздел на модернизации.\n"
-                   "Готовится новая, расширенная версия справочника с полными\n"
-                   "характеристиками профилей проката. Следите за новостями\n"
-                   "на сайте программы: новую версию можно будет скачать там.");
-
-} // namespace
 
 TfrmGeneral::TfrmGeneral(const WindowContext& context, QWidget* parent)
     : QMainWindow(parent), m_windows(context.windows), m_language(context.language)
@@ -306,9 +296,11 @@ void TfrmGeneral::runMenu(const MenuRow& row)
     case MenuCommand::Exit:
         close();
         return;
-    case MenuCommand::ModernisationNotice:
-        showInformation(this, ModernisationNotice, QMessageBox::Question);
+    case MenuCommand::ProfileTable: {
+        const auto profile = profiles::Profile(row.page.outer);
+        showProfileTable(m_windows, profile, m_calculators->profileChoice(profile));
         return;
+    }
     case MenuCommand::ElectricalModule:
         openElectricalModule(this, {m_windows, m_language});
         return;

@@ -181,8 +181,23 @@ void CalculatorPanel::addBottom(const panel::Bottom& b)
         if (!b.previewCaption.isEmpty())
             for (QPushButton* button : {m_preview, m_print, m_sketch})
                 button->setStyleSheet(compact);
-        row->addWidget(m_sketch);
         connect(m_sketch, &QPushButton::clicked, this, &CalculatorPanel::sketchRequested);
+        if (b.properties.isEmpty()) {
+            row->addWidget(m_sketch);
+        } else {
+            // "Характеристики" beside "Эскиз", on a row of their own above the print row.
+            m_properties = new QPushButton(QStringLiteral("Характеристики"), this);
+            m_properties->setObjectName(b.properties);
+            m_properties->setToolTip(QStringLiteral("Таблица характеристик сечения по стандарту"));
+            m_sketch->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+            auto* above = new QHBoxLayout;
+            above->setSpacing(3);
+            above->addWidget(m_sketch, 1);
+            above->addWidget(m_properties, 1);
+            m_body->addLayout(above);
+            connect(m_properties, &QPushButton::clicked, this,
+                    &CalculatorPanel::profileTableRequested);
+        }
     }
     m_body->addLayout(row);
     connect(m_preview, &QPushButton::clicked, this, &CalculatorPanel::previewRequested);
@@ -223,6 +238,13 @@ void CalculatorPanel::keyPressEvent(QKeyEvent* event)
             return;
         }
     }
+}
+
+std::optional<profiles::SizeChoice> CalculatorPanel::profileChoice() const
+{
+    if (!m_description.profile || m_lists.isEmpty())
+        return std::nullopt;
+    return profiles::SizeChoice{*m_description.profile, m_lists.first()->currentText(), {}};
 }
 
 void CalculatorPanel::insertAboveGrid(QWidget* widget)

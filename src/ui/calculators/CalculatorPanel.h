@@ -2,6 +2,7 @@
 
 #include "core/calculators/Calculation.h"
 #include "core/calculators/ListChoice.h"
+#include "core/reference/ProfileTables.h"
 #include "ui/common/Drawings.h"
 #include "ui/common/WindowDirectory.h"
 
@@ -64,6 +65,7 @@ struct Bottom {
     QString report, preview, print, sketch;
     bool sketchVisible = false;
     QString previewCaption = {}; // a caption instead of the glyph
+    QString properties = {}; // "Характеристики" beside "Эскиз": the profile's table
 };
 
 struct Description {
@@ -78,6 +80,8 @@ struct Description {
     Drawing sketch = Drawing::None;
     QString sketchCaption = {};
     Drawing picture = Drawing::None; // the drawing the printed sheet carries
+    // The table of section properties the "Характеристики" button opens.
+    std::optional<profiles::Profile> profile = {};
 };
 
 // The usual last two rows: a quantity (length, area) computed back from the weight,
@@ -120,13 +124,18 @@ public:
     QPushButton* previewButton() const { return m_preview; }
     QPushButton* printButton() const { return m_print; }
     QPushButton* sketchButton() const { return m_sketch; }
+    QPushButton* propertiesButton() const { return m_properties; }
     // The drawing the sketch button shows in the sketch window.
     virtual Drawing sketch() const { return m_description.sketch; }
+    // The profile table and the size chosen in the panel; nothing for a panel without
+    // a table. The size is empty until one is chosen.
+    virtual std::optional<profiles::SizeChoice> profileChoice() const;
 
 signals:
     void previewRequested();
     void printRequested();
     void sketchRequested();
+    void profileTableRequested();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -165,6 +174,7 @@ private:
     QPushButton* m_preview = nullptr;
     QPushButton* m_print = nullptr;
     QPushButton* m_sketch = nullptr;
+    QPushButton* m_properties = nullptr;
 };
 
 // The selected position of a list and its text as a calculation reads them.

@@ -88,9 +88,11 @@ CalculatorPanel* createDvutavrPanel(CalculatorHost& host, QWidget* parent)
                    calc::sizeNames(calc::iBeamTable())}},
         .fields = {quantityField("RzLabel58", "Длина двутавра, м", "RzNumericEdit28", "RzBitBtn16"),
                    weightField("RzLabel59", "RzNumericEdit29", "RzBitBtn17")},
-        .bottom = {"RzMemo14", "RzBitBtn61", "RzBitBtn62", "RzBitBtn63", true, "Предпросмотр"},
+        .bottom = {"RzMemo14", "RzBitBtn61", "RzBitBtn62", "RzBitBtn63", true, "Предпросмотр",
+                   "btnProfDvutavr"},
         .sketch = Drawing::IBeam,
         .sketchCaption = "Двутавр",
+        .profile = profiles::Profile::IBeam,
     };
     return new SizeListPanel(host, d, {byName<calc::balka>, byName<calc::balkaLength>}, parent);
 }
@@ -105,10 +107,11 @@ CalculatorPanel* createShvelerPanel(CalculatorHost& host, QWidget* parent)
                    calc::sizeNames(calc::channelTable())}},
         .fields = {quantityField("RzLabel8", "Длина швеллера, м", "RzNumericEdit3", "RzBitBtn35"),
                    weightField("RzLabel9", "RzNumericEdit4", "RzBitBtn36")},
-        .bottom = {"RzMemo4", "RzBitBtn60", "RzBitBtn8", "RzBitBtn7", true},
+        .bottom = {"RzMemo4", "RzBitBtn60", "RzBitBtn8", "RzBitBtn7", true, {}, "btnProfShveler"},
         .sketch = Drawing::Channel,
         .sketchCaption = "Швеллер",
         .picture = Drawing::Channel,
+        .profile = profiles::Profile::Channel,
     };
     return new SizeListPanel(
         host, d, {byName<calc::shveler>, byName<calc::shvelerLength>, nullptr, true}, parent);
@@ -124,10 +127,11 @@ CalculatorPanel* createRelsPanel(CalculatorHost& host, QWidget* parent)
                    calc::sizeNames(calc::railTable())}},
         .fields = {quantityField("RzLabel11", "Длина рельса, м", "RzNumericEdit5", "RzBitBtn33"),
                    weightField("RzLabel12", "RzNumericEdit6", "RzBitBtn34")},
-        .bottom = {"RzMemo5", "RzBitBtn67", "RzBitBtn9", "RzBitBtn10", true},
+        .bottom = {"RzMemo5", "RzBitBtn67", "RzBitBtn9", "RzBitBtn10", true, {}, "btnProfRels"},
         .sketch = Drawing::Rail,
         .sketchCaption = "Рельс",
         .picture = Drawing::Rail,
+        .profile = profiles::Profile::Rail,
     };
     return new SizeListPanel(host, d, {byName<calc::rels>, byName<calc::relsLength>, nullptr, true},
                              parent);

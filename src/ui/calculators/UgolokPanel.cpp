@@ -31,9 +31,10 @@ const panel::Description AnglePanel{
                                     "RzBitBtn24"),
                panel::weightField("RzLabel36", "RzNumericEdit16", "RzBitBtn25")},
     // The sketch shows the drawing of the angle type chosen (equal-leg before a choice).
-    .bottom = {"RzMemo10", "RzBitBtn50", "RzBitBtn48", "RzBitBtn49", true},
+    .bottom = {"RzMemo10", "RzBitBtn50", "RzBitBtn48", "RzBitBtn49", true, {}, "btnProfUgolok"},
     .sketch = Drawing::EqualAngle,
     .sketchCaption = "Уголок",
+    .profile = profiles::Profile::EqualAngle,
 };
 
 } // namespace
@@ -85,6 +86,16 @@ Drawing UgolokPanel::sketch() const
 {
     return m_type->itemIndex() == int(calc::AngleType::UnequalLeg) ? Drawing::UnequalAngle
                                                                    : Drawing::EqualAngle;
+}
+
+std::optional<profiles::SizeChoice> UgolokPanel::profileChoice() const
+{
+    // The table of the angle type chosen (equal-leg before a choice).
+    if (m_type->itemIndex() == int(calc::AngleType::UnequalLeg))
+        return profiles::SizeChoice{profiles::Profile::UnequalAngle, m_size->currentText(),
+                                    m_thickness->currentText()};
+    return profiles::SizeChoice{profiles::Profile::EqualAngle, m_width->currentText(),
+                                m_thickness->currentText()};
 }
 
 void UgolokPanel::RadioGroup4Click()

@@ -20,6 +20,7 @@ public:
     explicit UgolokPanel(CalculatorHost& host, QWidget* parent = nullptr);
     void resetOnOpen() override;
     Drawing sketch() const override;
+    std::optional<profiles::SizeChoice> profileChoice() const override;
 
     void RadioGroup4Click();
     void ComboBox12Click(); // an equal-leg width is chosen

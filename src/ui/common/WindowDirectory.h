@@ -43,11 +43,12 @@ enum class WindowId {
     frmSquareCalc,
     frmPerimetrCalc,
     frmSubscrible,
-    frmMassUnits, // mass converter, a sibling of the length window
-    frmAreaUnits, // area converter, a sibling of the length window
+    frmMassUnits,     // mass converter, a sibling of the length window
+    frmAreaUnits,     // area converter, a sibling of the length window
+    frmProfileTables, // section properties of the rolled profiles
 };
 
-constexpr int WindowCount = int(WindowId::frmAreaUnits) + 1;
+constexpr int WindowCount = int(WindowId::frmProfileTables) + 1;
 
 enum class Modality { Modeless, Modal };
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/common/Drawings.h"
+#include "ui/report/PrintJob.h"
 
 #include <QString>
 
@@ -25,11 +26,6 @@ void printSheet(TForm29& sheet, const QString& title, const QString& reportText,
 // The preview button: the sheet in the modal print preview; returns when it is closed.
 void previewSheet(TForm29& sheet, const QString& title, const QString& reportText, Drawing picture,
                   QWidget* owner);
-
-// `--print-to FILE.pdf`: every print of this run writes the sheet into that file (the
-// last print wins). An empty path prints on the printer again.
-void setPrintTarget(const QString& pdfPath);
-QString printTarget();
 
 // Writes the sheet into a one-page A4 PDF file; false when the file can't be written.
 bool writeSheetPdf(const SheetContent& content, const QString& pdfPath);

@@ -62,9 +62,10 @@ double writtenDensity(const QString& text, bool last)
 void TestLanguageKeys::countsPerWindow()
 {
     const QStringList windows = targetWindows();
-    QCOMPARE(windows, QStringList({"frmGeneral", "Form26", "Form6", "frmVolume", "Form5",
-                                   "AboutBox", "frmMassUnits", "frmAreaUnits"}));
-    const QList<int> expected = {190, 14, 127, 47, 11, 2, 20, 16};
+    QCOMPARE(windows,
+             QStringList({"frmGeneral", "Form26", "Form6", "frmVolume", "Form5", "AboutBox",
+                          "frmMassUnits", "frmAreaUnits", "frmProfileTables"}));
+    const QList<int> expected = {198, 14, 127, 47, 11, 2, 20, 16, 44};
     QList<int> counts(windows.size(), 0);
     int lastWindow = 0;
     for (const Target& t : formTargets()) {
@@ -75,7 +76,7 @@ void TestLanguageKeys::countsPerWindow()
         ++counts[w];
     }
     QCOMPARE(counts, expected);
-    QCOMPARE(formTargets().size(), std::size_t(427));
+    QCOMPARE(formTargets().size(), std::size_t(479));
 }
 
 void TestLanguageKeys::tableIntegrity()
@@ -87,7 +88,9 @@ void TestLanguageKeys::tableIntegrity()
         const auto m = keyForm.match(t.key);
         QVERIFY2(m.hasMatch(), qPrintable(t.key));
         const int n = m.captured(1).toInt();
-        QVERIFY2((n >= 1 && n <= 238) || n == 427 || (n >= 500 && n <= 534), qPrintable(t.key));
+        QVERIFY2((n >= 1 && n <= 238) || n == 427 || (n >= 500 && n <= 534) ||
+                     (n >= 701 && n <= 730),
+                 qPrintable(t.key));
         // Each text of a control is fed by one key at most.
         QVERIFY2(!ids.contains(t.id()), qPrintable("fed twice: " + t.id()));
         ids.insert(t.id());
@@ -101,7 +104,7 @@ void TestLanguageKeys::tableIntegrity()
     for (const char* k : {"LNG_74)", "LNG_82)", "LNG_82"})
         QVERIFY2(keys.contains(QLatin1String(k)), k);
     QVERIFY(!keys.contains(QStringLiteral("LNG_74")));
-    QCOMPARE(keys.size(), 250);
+    QCOMPARE(keys.size(), 280);
 }
 
 void TestLanguageKeys::spotTargets_data()
@@ -166,9 +169,15 @@ void TestLanguageKeys::spotTargets_data()
     QTest::newRow("about title") << "AboutBox.title"
                                  << "LNG_94"
                                  << "Об авторе.";
-    QTest::newRow("last") << "frmAreaUnits.RzRadioGroup1.item13"
-                          << "LNG_534"
-                          << " Квадратная миля";
+    QTest::newRow("last area unit") << "frmAreaUnits.RzRadioGroup1.item13"
+                                    << "LNG_534"
+                                    << " Квадратная миля";
+    QTest::newRow("profile tables' page") << "frmProfileTables.tsDvutavr.caption"
+                                          << "LNG_42"
+                                          << "Двутавр";
+    QTest::newRow("last") << "frmProfileTables.txtToHead.caption"
+                          << "LNG_730"
+                          << "до верха головки";
 }
 
 void TestLanguageKeys::spotTargets()
@@ -184,7 +193,7 @@ void TestLanguageKeys::spotTargets()
     QCOMPARE(it->builtIn, builtIn);
     if (id == QLatin1String("frmGeneral.N4.caption"))
         QCOMPARE(&*it, &table.front());
-    if (id == QLatin1String("frmAreaUnits.RzRadioGroup1.item13"))
+    if (id == QLatin1String("frmProfileTables.txtToHead.caption"))
         QCOMPARE(&*it, &table.back());
 }
 

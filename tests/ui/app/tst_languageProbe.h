@@ -6,6 +6,7 @@
 #include "core/app/LanguageKeys.h"
 #include "ui/app/startup.h"
 #include "ui/common/RadioGroup.h"
+#include "ui/common/WindowText.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -73,6 +74,8 @@ inline std::optional<QString> targetText(const language::Target& t)
             return language::withoutMnemonic(b->text());
         if (auto* g = qobject_cast<QGroupBox*>(o))
             return g->title();
+        if (auto* text = qobject_cast<WindowText*>(o))
+            return text->text();
         if (w) {
             for (QWidget* p = w->parentWidget(); p; p = p->parentWidget())
                 if (auto* tabs = qobject_cast<QTabWidget*>(p)) {
@@ -110,6 +113,8 @@ inline QMap<QString, QString> allTexts()
             out[path + "#text"] = b->text();
         } else if (auto* g = qobject_cast<QGroupBox*>(o)) {
             out[path + "#text"] = g->title();
+        } else if (auto* text = qobject_cast<WindowText*>(o)) {
+            out[path + "#text"] = text->text();
         } else if (auto* tabs = qobject_cast<QTabWidget*>(o)) {
             for (int i = 0; i < tabs->count(); ++i)
                 out[path + QStringLiteral("#tab%1").arg(i)] = tabs->tabText(i);

@@ -522,19 +522,16 @@ private slots:
         QVERIFY(!timer->isActive());
     }
 
-    void modernisationNotice()
+    void profileItemsShowTheTables()
     {
+        // The five profile items show the section-property tables, no notice.
         ProgramFolder folder;
         RunningProgram p;
         ModalWatcher watcher;
         for (const char* item : {"N16", "N17", "N18", "N20", "N21", "trayN16", "trayN21"})
             p.main()->findChild<QAction*>(QLatin1String(item))->trigger();
-        QCOMPARE(watcher.seen().size(), 7);
-        for (const SeenBox& box : watcher.seen()) {
-            QVERIFY(box.text.startsWith(
-                QStringLiteral("Извините, но в данный момент раздел на модернизации.\n")));
-            QCOMPARE(box.icon, QMessageBox::Question);
-        }
+        QVERIFY(watcher.seen().isEmpty());
+        QVERIFY(p.window(QStringLiteral("frmProfileTables"))->isVisible());
     }
 
     void nothingClippedOnAnyPanel()

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+namespace tolvex
+{
+
+// A text of a window that belongs to no control of its own (a column header's words,
+// the text of an empty cell, a note's pattern): named like a control, so the
+// language key table can give it the applied language's text, which the window
+// then puts where it is shown.
+class WindowText : public QObject
+{
+    Q_OBJECT
+public:
+    WindowText(const QString& objectName, const QString& text, QObject* parent);
+
+    QString text() const { return m_text; }
+    void setText(const QString& text);
+
+signals:
+    void changed();
+
+private:
+    QString m_text;
+};
+
+} // namespace tolvex
