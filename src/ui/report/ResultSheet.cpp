@@ -83,11 +83,11 @@ QString sheetFileName(const QString& title)
     return name + QStringLiteral(".pdf");
 }
 
-void printSheet(TForm29& sheet, const QString& title, const QString& reportText, Drawing picture,
-                QWidget* owner)
+namespace
 {
-    sheet.fill(title, reportText, picture);
-    const SheetContent content = sheet.content();
+
+void printContent(const SheetContent& content, QWidget* owner)
+{
     if (!printTarget().isEmpty()) {
         if (!writeSheetPdf(content, printTarget()))
             reportUnwritable(owner, printTarget());
@@ -108,11 +108,8 @@ void printSheet(TForm29& sheet, const QString& title, const QString& reportText,
                              .arg(printerInfo.printerName()));
 }
 
-void previewSheet(TForm29& sheet, const QString& title, const QString& reportText, Drawing picture,
-                  QWidget* owner)
+void previewContent(const SheetContent& content, QWidget* owner)
 {
-    sheet.fill(title, reportText, picture);
-    const SheetContent content = sheet.content();
     QPrinter printer(QPrinter::HighResolution);
     setUpSheetPrinter(printer, content.title);
     if (!printTarget().isEmpty()) {
@@ -130,6 +127,36 @@ void previewSheet(TForm29& sheet, const QString& title, const QString& reportTex
     QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
                      [&content](QPrinter* target) { printSheetOn(*target, content); });
     dialog.exec();
+}
+
+} // namespace
+
+void printSheet(TForm29& sheet, const QString& title, const QString& reportText, Drawing picture,
+                QWidget* owner)
+{
+    sheet.fill(title, reportText, picture);
+    printContent(sheet.content(), owner);
+}
+
+void printSheet(TForm29& sheet, const QString& title, const QString& reportText,
+                const SheetDrawing& drawing, QWidget* owner)
+{
+    sheet.fill(title, reportText, drawing);
+    printContent(sheet.content(), owner);
+}
+
+void previewSheet(TForm29& sheet, const QString& title, const QString& reportText, Drawing picture,
+                  QWidget* owner)
+{
+    sheet.fill(title, reportText, picture);
+    previewContent(sheet.content(), owner);
+}
+
+void previewSheet(TForm29& sheet, const QString& title, const QString& reportText,
+                  const SheetDrawing& drawing, QWidget* owner)
+{
+    sheet.fill(title, reportText, drawing);
+    previewContent(sheet.content(), owner);
 }
 
 } // namespace tolvex

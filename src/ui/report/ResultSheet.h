@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/common/Drawings.h"
+#include "ui/report/SheetPainter.h"
 
 #include <QString>
 
@@ -10,7 +11,6 @@ namespace tolvex
 {
 
 class TForm29;
-struct SheetContent;
 
 // Printing and previewing the result sheet from a calculator panel. Both fill the
 // sheet the same way (title label's text, report box's text, the panel's picture or
@@ -25,6 +25,12 @@ void printSheet(TForm29& sheet, const QString& title, const QString& reportText,
 // The preview button: the sheet in the modal print preview; returns when it is closed.
 void previewSheet(TForm29& sheet, const QString& title, const QString& reportText, Drawing picture,
                   QWidget* owner);
+
+// The same two for a window that draws its picture itself (the shaft window's sketch).
+void printSheet(TForm29& sheet, const QString& title, const QString& reportText,
+                const SheetDrawing& drawing, QWidget* owner);
+void previewSheet(TForm29& sheet, const QString& title, const QString& reportText,
+                  const SheetDrawing& drawing, QWidget* owner);
 
 // `--print-to FILE.pdf`: every print of this run writes the sheet into that file (the
 // last print wins). An empty path prints on the printer again.

@@ -63,8 +63,8 @@ void TestLanguageKeys::countsPerWindow()
 {
     const QStringList windows = targetWindows();
     QCOMPARE(windows, QStringList({"frmGeneral", "Form26", "Form6", "frmVolume", "Form5",
-                                   "AboutBox", "frmMassUnits", "frmAreaUnits"}));
-    const QList<int> expected = {191, 14, 127, 47, 11, 2, 20, 16};
+                                   "AboutBox", "frmMassUnits", "frmAreaUnits", "Form32"}));
+    const QList<int> expected = {191, 14, 127, 47, 11, 2, 20, 16, 25};
     QList<int> counts(windows.size(), 0);
     int lastWindow = 0;
     for (const Target& t : formTargets()) {
@@ -75,7 +75,7 @@ void TestLanguageKeys::countsPerWindow()
         ++counts[w];
     }
     QCOMPARE(counts, expected);
-    QCOMPARE(formTargets().size(), std::size_t(428));
+    QCOMPARE(formTargets().size(), std::size_t(453));
 }
 
 void TestLanguageKeys::tableIntegrity()
@@ -166,9 +166,15 @@ void TestLanguageKeys::spotTargets_data()
     QTest::newRow("about title") << "AboutBox.title"
                                  << "LNG_94"
                                  << "Об авторе.";
-    QTest::newRow("last") << "frmAreaUnits.RzRadioGroup1.item13"
-                          << "LNG_534"
-                          << " Квадратная миля";
+    QTest::newRow("area units, last item") << "frmAreaUnits.RzRadioGroup1.item13"
+                                           << "LNG_534"
+                                           << " Квадратная миля";
+    QTest::newRow("shaft, shared key") << "Form32.RzLabel1.caption"
+                                       << "LNG_84"
+                                       << "Материал";
+    QTest::newRow("last") << "Form32.RzGroupBox2.caption"
+                          << "LNG_657"
+                          << "Эскиз вала";
 }
 
 void TestLanguageKeys::spotTargets()
@@ -184,7 +190,7 @@ void TestLanguageKeys::spotTargets()
     QCOMPARE(it->builtIn, builtIn);
     if (id == QLatin1String("frmGeneral.N4.caption"))
         QCOMPARE(&*it, &table.front());
-    if (id == QLatin1String("frmAreaUnits.RzRadioGroup1.item13"))
+    if (id == QLatin1String("Form32.RzGroupBox2.caption"))
         QCOMPARE(&*it, &table.back());
 }
 
@@ -200,7 +206,10 @@ void TestLanguageKeys::listAndMessageKeys()
         QVERIFY(!m.builtIn.isEmpty());
         QCOMPARE(builtInMessage(m.number), m.builtIn);
     }
-    QCOMPARE(numbers, QList<int>({419, 421, 422, 423, 424, 425}));
+    QList<int> expected = {419, 421, 422, 423, 424, 425};
+    for (int shaftText = 660; shaftText <= 684; ++shaftText)
+        expected << shaftText; // the shaft window's composed texts
+    QCOMPARE(numbers, expected);
     QCOMPARE(builtInMessage(420), QString());
     QCOMPARE(messageKey(419), QStringLiteral("LNG_419"));
     QCOMPARE(builtInMessage(419), QStringLiteral("Введите значение, отличное от нуля."));
