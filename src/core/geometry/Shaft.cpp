@@ -241,7 +241,9 @@ ShaftResult computeShaft(const std::vector<ShaftStepText>& table, double density
     const long double mass = shaftMass(totals.volume, density);
     for (long double v : {totals.length, totals.volume / 1000, totals.surface / 100, mass}) {
         if (!fitsDouble(v)) {
-            r.problem = problemText({ShaftText::TooLarge}, wording, decimalPoint);
+            ShaftProblem tooLarge;
+            tooLarge.reason = ShaftText::TooLarge;
+            r.problem = problemText(tooLarge, wording, decimalPoint);
             return r;
         }
     }

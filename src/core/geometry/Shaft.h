@@ -75,7 +75,7 @@ struct ShaftCell {
 
 // Why a table gives no shaft.
 struct ShaftProblem {
-    ShaftText reason;
+    ShaftText reason = ShaftText::TooLarge;
     int step = -1; // 0-based; -1 for the whole shaft
     ShaftColumn column = ShaftColumn::D1;
     QString text;         // the cell's text (a text that is no number)

@@ -3,6 +3,7 @@
 #include "core/common/NumberText.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace tolvex::geometry
@@ -27,68 +28,154 @@ struct Sizes {
     qreal line;      // contour width
 };
 
-// Rows of labels beside the shaft. Each row keeps what covers it along the axis:
-// label boxes, and the points where leader and extension lines cross it. A label
-// goes into the first row where neither its box nor its leader meets anything.
-class Rows
+// Rows of labels on one side of the shaft (or below the chain of lengths), counted
+// away from it. A label names a point (its anchor) on a line of the sketch; its
+// leader runs from the anchor into a strip between the sketch and the first row,
+// along one of the strip's tracks where the label had to move aside, and on to the
+// label. A label goes where its box meets no other box, no extension line and no
+// leader, its leader meets no box and no other leader on its track: as near its
+// anchor as it can, a further row costing about as much as moving aside by most of
+// its width.
+class Band
 {
 public:
-    explicit Rows(qreal pad) : m_pad(pad) {}
+    static constexpr int Tracks = 3;
 
-    // A line crossing every row at x (an extension line).
-    void blockEverywhere(qreal x) { m_everywhere.push_back(x); }
-    // A line crossing the first `count` rows at x.
-    void block(int count, qreal x)
+    // `from`: the sketch's edge the band starts at; `direction` -1 goes up, +1 down.
+    Band(qreal from, qreal direction, const Sizes& z)
+        : m_strip(from + direction * z.gap), m_trackStep(z.gap * 0.6),
+          m_firstRow(m_strip + direction * (Tracks * m_trackStep + z.gap * 0.5)),
+          m_direction(direction), m_z(z)
     {
-        for (int r = 0; r < count; ++r)
-            row(r).push_back({x, x});
     }
 
-    // The row for a label spanning [left, right] whose leader runs at `anchor` through
-    // the rows before it.
-    int place(qreal left, qreal right, qreal anchor)
+    // An extension line crossing every row at x.
+    void addObstacle(qreal x) { m_obstacles.push_back(x); }
+
+    struct Placed {
+        QRectF box;
+        QList<QLineF> leader;
+    };
+    // `from` is where the leader starts (the anchor's point on the sketch).
+    Placed place(const QPointF& from, qreal width)
     {
-        for (int r = 0;; ++r) {
-            if (!isFree(r, left - m_pad, right + m_pad))
-                continue;
-            bool leaderFree = true;
-            for (int j = 0; j < r && leaderFree; ++j)
-                leaderFree = isFree(j, anchor, anchor);
-            if (!leaderFree)
-                continue;
-            row(r).push_back({left, right});
-            block(r, anchor);
-            m_used = std::max(m_used, r + 1);
-            return r;
-        }
+        const qreal anchor = from.x();
+        const qreal step = std::max<qreal>(width / 4, 1);
+        const int slides = int(std::ceil((3 * width + 2 * m_z.th) / step));
+        const int rows = std::max(used() + 1, 12);
+        qreal bestCost = -1;
+        int bestRow = -1, bestTrack = 0;
+        qreal bestCentre = anchor;
+        const auto search = [&](int firstRow, int lastRow, int slideCount) {
+            for (int r = firstRow; r <= lastRow; ++r) {
+                const qreal rowCost = r * width * 0.6;
+                if (bestCost >= 0 && rowCost >= bestCost)
+                    break;
+                for (int k = 0; k <= slideCount; ++k) {
+                    const qreal slide = k * step;
+                    if (bestCost >= 0 && rowCost + slide >= bestCost)
+                        break;
+                    for (qreal centre : {anchor + slide, anchor - slide}) {
+                        const int track = fits(r, centre, width, anchor);
+                        if (track >= 0) {
+                            bestCost = rowCost + slide;
+                            bestRow = r;
+                            bestTrack = track;
+                            bestCentre = centre;
+                            break;
+                        }
+                    }
+                }
+            }
+        };
+        search(0, rows - 1, slides);
+        // Nothing free nearby: a row of its own beyond all others, as near as can be.
+        if (bestRow < 0)
+            search(used(), used(), slides * 20);
+        if (bestRow < 0)
+            bestRow = used();
+        return take(from, bestRow, bestCentre, width, bestTrack);
     }
-    int used() const { return m_used; }
+
+    int used() const { return int(m_rows.size()); }
+    // The edge of the band away from the sketch.
+    qreal outerEdge() const { return rowEdge(used()); }
 
 private:
     struct Span {
         qreal left, right;
+        bool overlaps(qreal l, qreal r) const { return right >= l && left <= r; }
     };
-    std::vector<Span>& row(int r)
+
+    // The row's edge towards the sketch.
+    qreal rowEdge(int row) const { return m_firstRow + m_direction * row * (m_z.th + m_z.gap); }
+
+    // The track the leader takes (0 when it goes straight), or -1 when the label does
+    // not fit there.
+    int fits(int row, qreal centre, qreal width, qreal anchor) const
     {
-        if (int(m_rows.size()) <= r)
-            m_rows.resize(std::size_t(r) + 1);
-        return m_rows[std::size_t(r)];
-    }
-    bool isFree(int r, qreal left, qreal right)
-    {
-        for (const Span& s : row(r))
-            if (s.right >= left && s.left <= right)
-                return false;
-        for (qreal x : m_everywhere)
+        const qreal left = centre - width / 2 - m_z.pad, right = centre + width / 2 + m_z.pad;
+        for (qreal x : m_obstacles)
             if (x >= left && x <= right)
-                return false;
-        return true;
+                return -1;
+        if (row < used())
+            for (const Span& s : m_rows[std::size_t(row)])
+                if (s.overlaps(left, right))
+                    return -1;
+        // The leader passes the rows before the label's at its centre.
+        for (int r = 0; r < row && r < used(); ++r)
+            for (const Span& s : m_boxes[std::size_t(r)])
+                if (s.overlaps(centre - m_z.pad, centre + m_z.pad))
+                    return -1;
+        if (centre == anchor)
+            return 0;
+        const Span jog{std::min(anchor, centre), std::max(anchor, centre)};
+        for (int track = 0; track < Tracks; ++track) {
+            bool free = true;
+            for (const Span& s : m_jogs[std::size_t(track)])
+                free = free && !s.overlaps(jog.left - m_z.pad, jog.right + m_z.pad);
+            if (free)
+                return track;
+        }
+        return -1;
     }
 
-    qreal m_pad;
-    std::vector<std::vector<Span>> m_rows;
-    std::vector<qreal> m_everywhere;
-    int m_used = 0;
+    Placed take(const QPointF& from, int row, qreal centre, qreal width, int track)
+    {
+        if (used() <= row) {
+            m_rows.resize(std::size_t(row) + 1);
+            m_boxes.resize(std::size_t(row) + 1);
+        }
+        const qreal edge = rowEdge(row);
+        const qreal top = m_direction > 0 ? edge : edge - m_z.th;
+        Placed p;
+        p.box = QRectF(centre - width / 2, top, width, m_z.th);
+        const Span box{p.box.left(), p.box.right()};
+        m_rows[std::size_t(row)].push_back(box);
+        m_boxes[std::size_t(row)].push_back(box);
+        for (int r = 0; r < row; ++r)
+            m_rows[std::size_t(r)].push_back({centre, centre});
+        if (centre == from.x()) {
+            p.leader << QLineF(from, QPointF(centre, edge));
+        } else {
+            m_jogs[std::size_t(track)].push_back(
+                {std::min(from.x(), centre), std::max(from.x(), centre)});
+            const qreal y = m_strip + m_direction * track * m_trackStep;
+            p.leader << QLineF(from, QPointF(from.x(), y)) << QLineF(from.x(), y, centre, y)
+                     << QLineF(centre, y, centre, edge);
+        }
+        return p;
+    }
+
+    qreal m_strip;     // the first track, where leaders move aside
+    qreal m_trackStep; // between tracks
+    qreal m_firstRow;  // the first row's edge towards the sketch
+    qreal m_direction; // -1: rows go up, +1: rows go down
+    const Sizes& m_z;
+    std::vector<std::vector<Span>> m_rows;  // boxes and leaders in each row
+    std::vector<std::vector<Span>> m_boxes; // boxes only
+    std::array<std::vector<Span>, Tracks> m_jogs;
+    std::vector<qreal> m_obstacles;
 };
 
 // One step as drawn.
@@ -99,11 +186,28 @@ struct DrawnStep {
     qreal radiusAt(qreal x) const { return x1 == x0 ? r0 : r0 + (r1 - r0) * (x - x0) / (x1 - x0); }
 };
 
-struct Labelled {
-    QString text;
-    qreal anchor; // x of the line the label names
-    qreal y;      // where that line meets the shaft (its outline or bore line)
-};
+// A vertical line in pieces, broken where it would run through a label.
+QList<QLineF> brokenAround(const QLineF& line, const QList<SketchLabel>& labels, qreal pad)
+{
+    qreal from = std::min(line.y1(), line.y2());
+    const qreal to = std::max(line.y1(), line.y2());
+    const qreal x = line.x1();
+    std::vector<std::pair<qreal, qreal>> cuts;
+    for (const SketchLabel& l : labels)
+        if (x > l.box.left() - pad && x < l.box.right() + pad && l.box.bottom() > from &&
+            l.box.top() < to)
+            cuts.push_back({l.box.top() - pad, l.box.bottom() + pad});
+    std::sort(cuts.begin(), cuts.end());
+    QList<QLineF> pieces;
+    for (const auto& [top, bottom] : cuts) {
+        if (top > from)
+            pieces << QLineF(x, from, x, top);
+        from = std::max(from, bottom);
+    }
+    if (to > from)
+        pieces << QLineF(x, from, x, to);
+    return pieces;
+}
 
 ShaftSketchLayout build(const std::vector<ShaftStep>& steps, qreal scale, const Sizes& z,
                         const SketchMetrics& metrics, QChar decimalPoint)
@@ -161,83 +265,71 @@ ShaftSketchLayout build(const std::vector<ShaftStep>& steps, qreal scale, const 
                        << QLineF(d.x0, d.bore, d.x1, d.bore);
     out.axis = QLineF(-z.overshoot, 0, end + z.overshoot, 0);
 
-    const qreal rowStep = z.th + z.gap;
-
-    // Diameters above the shaft: a dimension line across the step, carried up to its
-    // label. A cone has one near each end.
-    std::vector<Labelled> diameters;
+    // Diameters above the shaft: a dimension line across the step where its label
+    // names it (a cone has one near each end), the label in the rows above.
+    Band above(-maxR, -1, z);
+    const auto diameter = [&](qreal at, qreal radius, long double value) {
+        const QString text = diameterText(value, decimalPoint);
+        const Band::Placed p = above.place(QPointF(at, -radius), width(text));
+        out.labels << SketchLabel{text, p.box};
+        out.dimensions << SketchDimension{QLineF(at, -radius, at, radius)};
+        out.thinLines << p.leader;
+    };
     for (std::size_t i = 0; i < drawn.size(); ++i) {
         const DrawnStep& d = drawn[i];
         const ShaftStep& s = steps[i];
         if (s.kind == StepKind::Cone) {
             const qreal inset = std::min((d.x1 - d.x0) * 0.2, z.th * 0.5);
-            const std::pair<qreal, long double> ends[] = {{d.x0 + inset, s.d1},
-                                                          {d.x1 - inset, s.d2}};
-            for (const auto& [at, value] : ends)
-                diameters.push_back({diameterText(value, decimalPoint), at, -d.radiusAt(at)});
+            diameter(d.x0 + inset, d.radiusAt(d.x0 + inset), s.d1);
+            diameter(d.x1 - inset, d.radiusAt(d.x1 - inset), s.d2);
         } else {
-            const qreal at = (d.x0 + d.x1) / 2;
-            diameters.push_back({diameterText(s.d1, decimalPoint), at, -d.r0});
+            diameter((d.x0 + d.x1) / 2, d.r0, s.d1);
         }
-    }
-    Rows above(z.pad);
-    const qreal aboveBase = -maxR - 2 * z.gap; // bottom of the first row
-    for (const Labelled& l : diameters) {
-        const qreal w = width(l.text);
-        const int r = above.place(l.anchor - w / 2, l.anchor + w / 2, l.anchor);
-        const qreal bottom = aboveBase - r * rowStep;
-        out.labels << SketchLabel{l.text, QRectF(l.anchor - w / 2, bottom - z.th, w, z.th)};
-        out.dimensions << SketchDimension{QLineF(l.anchor, l.y, l.anchor, -l.y)};
-        out.thinLines << QLineF(l.anchor, l.y, l.anchor, bottom);
     }
 
     // Below the shaft, top to bottom: the bores' labels, the chain of step lengths
-    // (with a further row for lengths too long for their step), the total length.
-    const qreal belowBase = maxR + 2 * z.gap;
-    Rows bores(z.pad);
+    // (lengths too long for their step in rows under it), the total length.
+    std::vector<qreal> jointBottom; // where an extension line leaves the contour
+    for (std::size_t i = 0; i <= drawn.size(); ++i) {
+        const qreal left = i > 0 ? drawn[i - 1].r1 : 0;
+        const qreal right = i < drawn.size() ? drawn[i].r0 : 0;
+        jointBottom.push_back(std::max(left, right) + z.gap);
+    }
+    Band bores(maxR, +1, z);
     for (const DrawnStep& d : drawn)
-        bores.blockEverywhere(d.x0);
-    bores.blockEverywhere(end);
+        bores.addObstacle(d.x0);
+    bores.addObstacle(end);
     for (std::size_t i = 0; i < drawn.size(); ++i) {
         const DrawnStep& d = drawn[i];
         if (d.bore <= 0)
             continue;
         const QString text = diameterText(steps[i].bore, decimalPoint);
         const qreal at = d.x0 + (d.x1 - d.x0) * 0.75;
-        const qreal w = width(text);
-        const int r = bores.place(at - w / 2, at + w / 2, at);
-        const qreal top = belowBase + r * rowStep;
-        out.labels << SketchLabel{text, QRectF(at - w / 2, top, w, z.th)};
-        out.thinLines << QLineF(at, d.bore, at, top);
+        const Band::Placed p = bores.place(QPointF(at, d.bore), width(text));
+        out.labels << SketchLabel{text, p.box};
+        out.thinLines << p.leader;
     }
-    qreal next = belowBase + bores.used() * rowStep;
+    qreal next = bores.used() ? bores.outerEdge() : maxR + 2 * z.gap;
 
-    // Extension lines from the shaft's bottom at every joint and at both ends.
-    std::vector<qreal> jointBottom;
-    for (std::size_t i = 0; i <= drawn.size(); ++i) {
-        const qreal left = i > 0 ? drawn[i - 1].r1 : 0;
-        const qreal right = i < drawn.size() ? drawn[i].r0 : 0;
-        jointBottom.push_back(std::max(left, right) + z.gap);
-    }
     const auto dimensionRow = [&](qreal top, qreal left, qreal right, const QString& text,
-                                  bool labelFits) {
+                                  bool label) {
         const qreal line = top + z.th + z.gap * 0.6;
         out.dimensions << SketchDimension{QLineF(left, line, right, line)};
-        if (labelFits) {
+        if (label) {
             const qreal w = width(text), mid = (left + right) / 2;
             out.labels << SketchLabel{text, QRectF(mid - w / 2, top, w, z.th)};
         }
         return line;
     };
 
+    QList<QLineF> extension;
     if (drawn.size() > 1) {
         // Lengths that fit between their extension lines stand above the chain; the
         // others go into rows below it with a leader to their step.
         const qreal chainLine = next + z.th + z.gap * 0.6;
-        Rows overflow(z.pad);
-        overflow.blockEverywhere(0);
-        overflow.blockEverywhere(end);
-        const qreal overflowBase = chainLine + z.gap * 1.5;
+        Band overflow(chainLine, +1, z);
+        overflow.addObstacle(0);
+        overflow.addObstacle(end);
         for (std::size_t i = 0; i < drawn.size(); ++i) {
             const DrawnStep& d = drawn[i];
             const QString text = n(steps[i].length);
@@ -246,20 +338,20 @@ ShaftSketchLayout build(const std::vector<ShaftStep>& steps, qreal scale, const 
             dimensionRow(next, d.x0, d.x1, text, fits);
             if (fits)
                 continue;
-            const qreal mid = (d.x0 + d.x1) / 2;
-            const int r = overflow.place(mid - w / 2, mid + w / 2, mid);
-            const qreal top = overflowBase + r * rowStep;
-            out.labels << SketchLabel{text, QRectF(mid - w / 2, top, w, z.th)};
-            out.thinLines << QLineF(mid, chainLine, mid, top);
+            const Band::Placed p = overflow.place(QPointF((d.x0 + d.x1) / 2, chainLine), w);
+            out.labels << SketchLabel{text, p.box};
+            out.thinLines << p.leader;
         }
         for (std::size_t i = 1; i < drawn.size(); ++i)
-            out.thinLines << QLineF(drawn[i].x0, jointBottom[i], drawn[i].x0,
-                                    chainLine + z.overshoot * 0.5);
-        next = overflowBase + overflow.used() * rowStep;
+            extension << QLineF(drawn[i].x0, jointBottom[i], drawn[i].x0, chainLine + z.gap * 0.6);
+        next = overflow.used() ? overflow.outerEdge() : chainLine + z.gap * 1.5;
     }
     const qreal totalLine = dimensionRow(next, 0, end, n(totalLength), true);
-    out.thinLines << QLineF(0, jointBottom.front(), 0, totalLine + z.overshoot * 0.5)
-                  << QLineF(end, jointBottom.back(), end, totalLine + z.overshoot * 0.5);
+    extension << QLineF(0, jointBottom.front(), 0, totalLine + z.overshoot * 0.5)
+              << QLineF(end, jointBottom.back(), end, totalLine + z.overshoot * 0.5);
+    // Where a label could not keep clear of an extension line, the line gives way.
+    for (const QLineF& l : extension)
+        out.thinLines << brokenAround(l, out.labels, z.pad / 2);
 
     // Everything the sketch covers.
     QRectF bounds;
@@ -323,7 +415,8 @@ ShaftSketchLayout layoutShaftSketch(const std::vector<ShaftStep>& steps, const Q
                                       qreal(largest));
         if (!(next < scale) || next <= 0)
             break;
-        scale = next;
+        // A little under what would just fit: the rows may grow as the scale shrinks.
+        scale = next * 0.995;
         layout = build(steps, scale, z, metrics, decimalPoint);
     }
     translate(layout, QPointF(area.width() / 2, area.height() / 2) - layout.bounds.center());

@@ -239,7 +239,7 @@ void tst_Shaft::sketchLayout()
     const SketchMetrics metrics{[](const QString& s) { return s.size() * 7.0; }, th};
     const ShaftSketchLayout s = layoutShaftSketch(reading.steps, area, metrics, Comma);
 
-    QVERIFY2(QRectF(QPointF(), area).contains(s.bounds),
+    QVERIFY2(QRectF(QPointF(), area).adjusted(-1e-6, -1e-6, 1e-6, 1e-6).contains(s.bounds),
              qPrintable(QStringLiteral("%1×%2").arg(s.bounds.width()).arg(s.bounds.height())));
     // One diameter per cylinder, two per cone, one per bore; each length when there
     // is more than one step, and the total.
@@ -260,7 +260,7 @@ void tst_Shaft::sketchLayout()
     for (const ShaftStep& step : reading.steps)
         total += step.length;
     QVERIFY(qFuzzyCompare(right - left, qreal(total) * s.scale));
-    for (int i = 0; i < s.outline.size(); ++i) {
+    for (int i = 0; i < s.outline.size() / 2; ++i) {
         const QPointF p = s.outline[i], mirror = s.outline[s.outline.size() - 1 - i];
         QVERIFY(mirror.y() - p.y() >= th - 1e-9);
     }
@@ -279,7 +279,8 @@ void tst_Shaft::sketchLayout()
             QVERIFY2(!a.box.intersects(s.labels[j].box),
                      qPrintable(a.text + " / " + s.labels[j].text));
         for (const QLineF& l : lines)
-            QVERIFY2(!crosses(l, a.box), qPrintable(a.text));
+            QVERIFY2(!crosses(l, a.box),
+                     qPrintable(QStringLiteral("%1 crossed at x %2").arg(a.text).arg(l.x1())));
     }
 }
 
