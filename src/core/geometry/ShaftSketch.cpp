@@ -41,11 +41,12 @@ class Band
 public:
     static constexpr int Tracks = 3;
 
-    // `from`: the sketch's edge the band starts at; `direction` -1 goes up, +1 down.
-    Band(qreal from, qreal direction, const Sizes& z)
+    // `from`: the sketch's edge the band starts at; `direction` -1 goes up, +1 down;
+    // labels stay between `left` and `right`.
+    Band(qreal from, qreal direction, qreal left, qreal right, const Sizes& z)
         : m_strip(from + direction * z.gap), m_trackStep(z.gap * 0.6),
           m_firstRow(m_strip + direction * (Tracks * m_trackStep + z.gap * 0.5)),
-          m_direction(direction), m_z(z)
+          m_direction(direction), m_left(left), m_right(right), m_z(z)
     {
     }
 
@@ -61,14 +62,14 @@ public:
     {
         const qreal anchor = from.x();
         const qreal step = std::max<qreal>(width / 4, 1);
-        const int slides = int(std::ceil((3 * width + 2 * m_z.th) / step));
+        const int slides = int(std::ceil((6 * width + 2 * m_z.th) / step));
         const int rows = std::max(used() + 1, 12);
         qreal bestCost = -1;
         int bestRow = -1, bestTrack = 0;
         qreal bestCentre = anchor;
         const auto search = [&](int firstRow, int lastRow, int slideCount) {
             for (int r = firstRow; r <= lastRow; ++r) {
-                const qreal rowCost = r * width * 0.6;
+                const qreal rowCost = r * width;
                 if (bestCost >= 0 && rowCost >= bestCost)
                     break;
                 for (int k = 0; k <= slideCount; ++k) {
@@ -92,12 +93,16 @@ public:
         // Nothing free nearby: a row of its own beyond all others, as near as can be.
         if (bestRow < 0)
             search(used(), used(), slides * 20);
-        if (bestRow < 0)
+        if (bestRow < 0) {
+            // Still nothing: the leader will cross other labels (a layout to avoid).
             bestRow = used();
+            ++m_forced;
+        }
         return take(from, bestRow, bestCentre, width, bestTrack);
     }
 
     int used() const { return int(m_rows.size()); }
+    int forced() const { return m_forced; }
     // The edge of the band away from the sketch.
     qreal outerEdge() const { return rowEdge(used()); }
 
@@ -115,6 +120,8 @@ private:
     int fits(int row, qreal centre, qreal width, qreal anchor) const
     {
         const qreal left = centre - width / 2 - m_z.pad, right = centre + width / 2 + m_z.pad;
+        if (centre - width / 2 < m_left || centre + width / 2 > m_right)
+            return -1;
         for (qreal x : m_obstacles)
             if (x >= left && x <= right)
                 return -1;
@@ -171,11 +178,13 @@ private:
     qreal m_trackStep; // between tracks
     qreal m_firstRow;  // the first row's edge towards the sketch
     qreal m_direction; // -1: rows go up, +1: rows go down
+    qreal m_left, m_right;
     const Sizes& m_z;
     std::vector<std::vector<Span>> m_rows;  // boxes and leaders in each row
     std::vector<std::vector<Span>> m_boxes; // boxes only
     std::array<std::vector<Span>, Tracks> m_jogs;
     std::vector<qreal> m_obstacles;
+    int m_forced = 0;
 };
 
 // One step as drawn.
@@ -209,9 +218,12 @@ QList<QLineF> brokenAround(const QLineF& line, const QList<SketchLabel>& labels,
     return pieces;
 }
 
-ShaftSketchLayout build(const std::vector<ShaftStep>& steps, qreal scale, const Sizes& z,
-                        const SketchMetrics& metrics, QChar decimalPoint)
+// `clean` tells whether every label found a place clear of the others' leaders.
+ShaftSketchLayout build(const std::vector<ShaftStep>& steps, qreal scale, qreal areaWidth,
+                        const Sizes& z, const SketchMetrics& metrics, QChar decimalPoint,
+                        bool* clean)
 {
+    int forced = 0;
     const auto n = [decimalPoint](long double v) { return formatGeneral(v, decimalPoint); };
     const auto width = [&metrics](const QString& s) { return metrics.textWidth(s); };
     ShaftSketchLayout out;
@@ -235,6 +247,9 @@ ShaftSketchLayout build(const std::vector<ShaftStep>& steps, qreal scale, const 
         x = x1;
     }
     const qreal end = x;
+    // Labels keep within the area's width, the shaft in its middle.
+    const qreal margin = std::max<qreal>((areaWidth - end) / 2 - z.line, 0);
+    const qreal left = -margin, right = end + margin;
 
     // Contour: along the top left to right, back along the bottom.
     for (const DrawnStep& d : drawn)
@@ -267,7 +282,7 @@ ShaftSketchLayout build(const std::vector<ShaftStep>& steps, qreal scale, const 
 
     // Diameters above the shaft: a dimension line across the step where its label
     // names it (a cone has one near each end), the label in the rows above.
-    Band above(-maxR, -1, z);
+    Band above(-maxR, -1, left, right, z);
     const auto diameter = [&](qreal at, qreal radius, long double value) {
         const QString text = diameterText(value, decimalPoint);
         const Band::Placed p = above.place(QPointF(at, -radius), width(text));
@@ -295,7 +310,7 @@ ShaftSketchLayout build(const std::vector<ShaftStep>& steps, qreal scale, const 
         const qreal right = i < drawn.size() ? drawn[i].r0 : 0;
         jointBottom.push_back(std::max(left, right) + z.gap);
     }
-    Band bores(maxR, +1, z);
+    Band bores(maxR, +1, left, right, z);
     for (const DrawnStep& d : drawn)
         bores.addObstacle(d.x0);
     bores.addObstacle(end);
@@ -309,6 +324,7 @@ ShaftSketchLayout build(const std::vector<ShaftStep>& steps, qreal scale, const 
         out.labels << SketchLabel{text, p.box};
         out.thinLines << p.leader;
     }
+    forced += above.forced() + bores.forced();
     qreal next = bores.used() ? bores.outerEdge() : maxR + 2 * z.gap;
 
     const auto dimensionRow = [&](qreal top, qreal left, qreal right, const QString& text,
@@ -327,7 +343,7 @@ ShaftSketchLayout build(const std::vector<ShaftStep>& steps, qreal scale, const 
         // Lengths that fit between their extension lines stand above the chain; the
         // others go into rows below it with a leader to their step.
         const qreal chainLine = next + z.th + z.gap * 0.6;
-        Band overflow(chainLine, +1, z);
+        Band overflow(chainLine, +1, left, right, z);
         overflow.addObstacle(0);
         overflow.addObstacle(end);
         for (std::size_t i = 0; i < drawn.size(); ++i) {
@@ -345,6 +361,7 @@ ShaftSketchLayout build(const std::vector<ShaftStep>& steps, qreal scale, const 
         for (std::size_t i = 1; i < drawn.size(); ++i)
             extension << QLineF(drawn[i].x0, jointBottom[i], drawn[i].x0, chainLine + z.gap * 0.6);
         next = overflow.used() ? overflow.outerEdge() : chainLine + z.gap * 1.5;
+        forced += overflow.forced();
     }
     const qreal totalLine = dimensionRow(next, 0, end, n(totalLength), true);
     extension << QLineF(0, jointBottom.front(), 0, totalLine + z.overshoot * 0.5)
@@ -368,6 +385,7 @@ ShaftSketchLayout build(const std::vector<ShaftStep>& steps, qreal scale, const 
     for (const SketchLabel& l : out.labels)
         add(l.box);
     out.bounds = bounds.adjusted(-z.line, -z.line, z.line, z.line);
+    *clean = forced == 0;
     return out;
 }
 
@@ -399,25 +417,28 @@ ShaftSketchLayout layoutShaftSketch(const std::vector<ShaftStep>& steps, const Q
         total += s.length;
         largest = std::max({largest, s.leftDiameter(), s.rightDiameter()});
     }
-    // Start from the scale that fills the width, then shrink until the sketch fits
-    // both ways (labels and rows change with the scale, so a few rounds).
-    qreal scale = std::max<qreal>(area.width() - 2 * (z.overshoot + z.line), 1) / qreal(total);
-    ShaftSketchLayout layout = build(steps, scale, z, metrics, decimalPoint);
-    for (int round = 0; round < 8; ++round) {
-        const qreal shaftWidth = qreal(total) * scale;
-        const qreal shaftHeight = std::max(qreal(largest) * scale, z.minHeight);
-        qreal next = scale;
-        if (layout.bounds.width() > area.width())
-            next = std::min(next,
-                            (area.width() - (layout.bounds.width() - shaftWidth)) / qreal(total));
-        if (layout.bounds.height() > area.height() && qreal(largest) * scale > z.minHeight)
-            next = std::min(next, (area.height() - (layout.bounds.height() - shaftHeight)) /
-                                      qreal(largest));
-        if (!(next < scale) || next <= 0)
-            break;
-        // A little under what would just fit: the rows may grow as the scale shrinks.
-        scale = next * 0.995;
-        layout = build(steps, scale, z, metrics, decimalPoint);
+    // The largest scale at which the sketch fits the area with every label clear of
+    // the others: the one that fills the width, or a step smaller each try, down to
+    // the scale at which the largest step is drawn at its minimum height (labels and
+    // their rows change with the scale, so each try is a layout of its own). When
+    // none fits, the clear one that overflows least.
+    const auto overflow = [&area](const ShaftSketchLayout& l) {
+        return std::max(l.bounds.width() / area.width(), l.bounds.height() / area.height());
+    };
+    const qreal widest =
+        std::max<qreal>(area.width() - 2 * (z.overshoot + z.line), 1) / qreal(total);
+    const qreal smallest = std::min(widest * 0.6, z.minHeight / qreal(largest));
+    bool clean = false;
+    ShaftSketchLayout layout = build(steps, widest, area.width(), z, metrics, decimalPoint, &clean);
+    for (qreal scale = widest * 0.93; (!clean || overflow(layout) > 1) && scale >= smallest;
+         scale *= 0.93) {
+        bool triedClean = false;
+        ShaftSketchLayout tried =
+            build(steps, scale, area.width(), z, metrics, decimalPoint, &triedClean);
+        if ((triedClean && !clean) || (triedClean == clean && overflow(tried) < overflow(layout))) {
+            layout = std::move(tried);
+            clean = triedClean;
+        }
     }
     translate(layout, QPointF(area.width() / 2, area.height() / 2) - layout.bounds.center());
     return layout;

@@ -75,7 +75,10 @@ ShaftStepTable::ShaftStepTable(QWidget* parent)
     setColumnCount(geometry::ShaftColumnCount);
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::SingleSelection);
-    setEditTriggers(QAbstractItemView::AllEditTriggers);
+    // Typing, F2, a double click or a click on the selected cell edits; moving the
+    // selection alone does not.
+    setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked |
+                    QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
     setTabKeyNavigation(true);
     setItemDelegateForColumn(int(ShaftColumn::Kind), new KindDelegate(this));
     horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);

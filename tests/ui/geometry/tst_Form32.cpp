@@ -40,6 +40,7 @@ private slots:
     void stepButtons();
     void badInput_data();
     void badInput();
+    void printedSheet_data();
     void printedSheet();
     void sketchFiles_data();
     void sketchFiles();
@@ -157,8 +158,8 @@ void tst_Form32::newWindowSteel()
     // Without a material the mass is 0; steel gives the figures.
     QCOMPARE(values().last(), QStringLiteral("0"));
     pickSteel();
-    QCOMPARE(values(), (QStringList{"100", "196,349540849362", "196,349540849362",
-                                    "1,54134389566749"}));
+    QCOMPARE(values(),
+             (QStringList{"100", "196,349540849362", "196,349540849362", "1,54134389566749"}));
     QCOMPARE(get<QPlainTextEdit>(QStringLiteral("RzMemo1"))->toPlainText().split(u'\n').first(),
              QStringLiteral("Ступень 1: цилиндр Ø50 мм, длина 100 мм"));
 }
@@ -168,8 +169,8 @@ void tst_Form32::threeSteps()
     pickSteel();
     typeThreeSteps();
     // Volume π·92 833,3… mm³; surface (8 475 + 35·√1625)·π mm² (see the core test).
-    QCOMPARE(values(), (QStringList{"200", "291,644518008252", "310,574554390189",
-                                    "2,28940946636478"}));
+    QCOMPARE(values(),
+             (QStringList{"200", "291,644518008252", "310,574554390189", "2,28940946636478"}));
     const QString report = get<QPlainTextEdit>(QStringLiteral("RzMemo1"))->toPlainText();
     QVERIFY2(report.contains(QStringLiteral("Ступень 3: конус от Ø40 до Ø30 мм, длина 40 мм\n"
                                             "Ступень 2: сквозное отверстие Ø20 мм\n")),
@@ -180,16 +181,21 @@ void tst_Form32::threeSteps()
 void tst_Form32::stepButtons()
 {
     m_window->show();
+    m_window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_window));
+    table()->setFocus();
     typeThreeSteps();
     // Move the cone to the left end and back, by button and by key.
     table()->selectStep(2);
     click("RzBitBtn3");
     QCOMPARE(table()->selectedStep(), 1);
+    // A button's key clicks it a moment later, as a click of the mouse looks.
     QTest::keyClick(table(), Qt::Key_Left, Qt::AltModifier);
-    QCOMPARE(table()->selectedStep(), 0);
+    QTRY_COMPARE(table()->selectedStep(), 0);
     QCOMPARE(table()->steps().front().kind, StepKind::Cone);
     QVERIFY(!get<QPushButton>(QStringLiteral("RzBitBtn3"))->isEnabled());
     QTest::keyClick(table(), Qt::Key_Right, Qt::AltModifier);
+    QTRY_COMPARE(table()->selectedStep(), 1);
     click("RzBitBtn4");
     QCOMPARE(table()->steps().back().kind, StepKind::Cone);
     QCOMPARE(values().first(), QStringLiteral("200"));
@@ -197,12 +203,12 @@ void tst_Form32::stepButtons()
     // Insert adds after the selected step, like it; Ctrl+Delete removes.
     table()->selectStep(0);
     QTest::keyClick(table(), Qt::Key_Insert);
-    QCOMPARE(table()->rowCount(), 4);
+    QTRY_COMPARE(table()->rowCount(), 4);
     QCOMPARE(table()->selectedStep(), 1);
     QCOMPARE(table()->steps()[1].d1, QStringLiteral("50"));
     QCOMPARE(values().first(), QStringLiteral("300"));
     QTest::keyClick(table(), Qt::Key_Delete, Qt::ControlModifier);
-    QCOMPARE(table()->rowCount(), 3);
+    QTRY_COMPARE(table()->rowCount(), 3);
     QCOMPARE(values().first(), QStringLiteral("200"));
 
     // At most 50 steps; the last step stays.
@@ -259,12 +265,35 @@ void tst_Form32::badInput()
     QCOMPARE(values().last(), QStringLiteral("2,28940946636478"));
 }
 
+void tst_Form32::printedSheet_data()
+{
+    QTest::addColumn<int>("steps");
+    QTest::addColumn<QStringList>("expected"); // in the order printed
+    QTest::newRow("3") << 3
+                       << QStringList{"Вал ступенчатый",
+                                      "Ступень 1: цилиндр Ø50 мм, длина 100 мм",
+                                      "Ступень 2: сквозное отверстие Ø20 мм",
+                                      "Масса вала: 2,28940946636478 кг",
+                                      "Ø30",
+                                      "200"};
+    QTest::newRow("1") << 1
+                       << QStringList{"Вал ступенчатый", "Масса вала: 1,54134389566749 кг", "Ø50",
+                                      "100"};
+    QTest::newRow("5") << 5 << QStringList{"Вал ступенчатый", "Ступень 5:", "Ø46"};
+    QTest::newRow("20") << 20 << QStringList{"Вал ступенчатый", "Ступень 20:", "Масса вала:"};
+}
+
 void tst_Form32::printedSheet()
 {
+    QFETCH(int, steps);
+    QFETCH(QStringList, expected);
     if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
         QSKIP("poppler-utils are not installed");
     pickSteel();
-    typeThreeSteps();
+    if (steps == 3)
+        typeThreeSteps();
+    else
+        typeSteps(steps);
     const QString pdf = m_folder->file(QStringLiteral("shaft.pdf"));
     setPrintTarget(pdf);
     {
@@ -276,11 +305,14 @@ void tst_Form32::printedSheet()
     text.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
     QVERIFY(text.waitForFinished());
     const QString printed = QString::fromUtf8(text.readAllStandardOutput()).simplified();
-    // The title, the report's lines and the sketch's labels.
-    for (const char* expected :
-         {"Вал ступенчатый", "Ступень 1: цилиндр Ø50 мм, длина 100 мм",
-          "Масса вала: 2,28940946636478 кг", "Ø30", "200"})
-        QVERIFY2(printed.contains(QString::fromUtf8(expected)), expected);
+    qsizetype at = 0;
+    for (const QString& e : expected) {
+        at = printed.indexOf(e, at);
+        QVERIFY2(at >= 0, qPrintable(e));
+    }
+    // For a look by eye, like the window pictures.
+    if (const QString shots = qEnvironmentVariable("TOLVEX_SHOTS"); !shots.isEmpty())
+        QFile::copy(pdf, shots + QStringLiteral("/Form32-sheet-%1.pdf").arg(steps));
 }
 
 void tst_Form32::sketchFiles_data()
@@ -315,6 +347,7 @@ void tst_Form32::sketchFiles()
 void tst_Form32::english()
 {
     m_folder->addLanguageFiles();
+    m_program.reset();
     m_program = std::make_unique<RunningProgram>();
     m_window = qobject_cast<TForm32*>(m_program->window(QStringLiteral("Form32")));
     qobject_cast<TfrmGeneral*>(m_program->main())->chooseEnglish();
