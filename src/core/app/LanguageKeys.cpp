@@ -523,7 +523,7 @@ const std::vector<Target>& formTargets()
         {u"LNG_532", u"frmAreaUnits", u"RzRadioGroup1", K::Item, 11, u" Квадратный ярд"},
         {u"LNG_533", u"frmAreaUnits", u"RzRadioGroup1", K::Item, 12, u" Акр"},
         {u"LNG_534", u"frmAreaUnits", u"RzRadioGroup1", K::Item, 13, u" Квадратная миля"},
-        // Form32: shaft sketch and mass, 25 targets
+        // Form32: shaft sketch and mass, 23 targets
         {u"LNG_3", u"Form32", u"RzLabel12", K::Caption, -1, u"* Размеры указывать в миллиметрах"},
         {u"LNG_5", u"Form32", u"RzLabel13", K::Caption, -1,
          u"** Для подсчёта веса указывать материал"},

@@ -64,7 +64,7 @@ void TestLanguageKeys::countsPerWindow()
     const QStringList windows = targetWindows();
     QCOMPARE(windows, QStringList({"frmGeneral", "Form26", "Form6", "frmVolume", "Form5",
                                    "AboutBox", "frmMassUnits", "frmAreaUnits", "Form32"}));
-    const QList<int> expected = {191, 14, 127, 47, 11, 2, 20, 16, 25};
+    const QList<int> expected = {191, 14, 127, 47, 11, 2, 20, 16, 23};
     QList<int> counts(windows.size(), 0);
     int lastWindow = 0;
     for (const Target& t : formTargets()) {
@@ -75,7 +75,7 @@ void TestLanguageKeys::countsPerWindow()
         ++counts[w];
     }
     QCOMPARE(counts, expected);
-    QCOMPARE(formTargets().size(), std::size_t(453));
+    QCOMPARE(formTargets().size(), std::size_t(451));
 }
 
 void TestLanguageKeys::tableIntegrity()
@@ -87,7 +87,9 @@ void TestLanguageKeys::tableIntegrity()
         const auto m = keyForm.match(t.key);
         QVERIFY2(m.hasMatch(), qPrintable(t.key));
         const int n = m.captured(1).toInt();
-        QVERIFY2((n >= 1 && n <= 238) || n == 427 || (n >= 500 && n <= 534), qPrintable(t.key));
+        QVERIFY2((n >= 1 && n <= 238) || n == 427 || (n >= 500 && n <= 534) ||
+                     (n >= 640 && n <= 657),
+                 qPrintable(t.key));
         // Each text of a control is fed by one key at most.
         QVERIFY2(!ids.contains(t.id()), qPrintable("fed twice: " + t.id()));
         ids.insert(t.id());
@@ -101,7 +103,7 @@ void TestLanguageKeys::tableIntegrity()
     for (const char* k : {"LNG_74)", "LNG_82)", "LNG_82"})
         QVERIFY2(keys.contains(QLatin1String(k)), k);
     QVERIFY(!keys.contains(QStringLiteral("LNG_74")));
-    QCOMPARE(keys.size(), 250);
+    QCOMPARE(keys.size(), 268); // 250 and the shaft window's 18
 }
 
 void TestLanguageKeys::spotTargets_data()
