@@ -1,5 +1,7 @@
 #include "core/app/LanguageKeys.h"
 
+#include "core/geometry/ShaftTexts.h"
+
 namespace tolvex::language
 {
 
@@ -49,7 +51,7 @@ QStringList targetWindows()
             QStringLiteral("Form6"),           QStringLiteral("frmVolume"),
             QStringLiteral("Form5"),           QStringLiteral("AboutBox"),
             QStringLiteral("frmMassUnits"),    QStringLiteral("frmAreaUnits"),
-            QStringLiteral("frmProfileTables")};
+            QStringLiteral("frmProfileTables"), QStringLiteral("Form32")};
 }
 
 const std::vector<Target>& formTargets()
@@ -601,6 +603,35 @@ const std::vector<Target>& formTargets()
         {u"LNG_728", u"frmProfileTables", u"txtBase", K::Caption, -1, u"по подошве"},
         {u"LNG_729", u"frmProfileTables", u"txtToBase", K::Caption, -1, u"до низа подошвы"},
         {u"LNG_730", u"frmProfileTables", u"txtToHead", K::Caption, -1, u"до верха головки"},
+        // Form32: shaft sketch and mass, 23 targets
+        {u"LNG_3", u"Form32", u"RzLabel12", K::Caption, -1, u"* Размеры указывать в миллиметрах"},
+        {u"LNG_5", u"Form32", u"RzLabel13", K::Caption, -1,
+         u"** Для подсчёта веса указывать материал"},
+        {u"LNG_38", u"Form32", u"RzBitBtn8", K::Caption, -1, u"Выход"},
+        {u"LNG_84", u"Form32", u"RzLabel1", K::Caption, -1, u"Материал"},
+        {u"LNG_170", u"Form32", u"RzGroupBox1", K::Caption, -1, u"Результаты"},
+        {u"LNG_640", u"Form32", u"", K::Title, -1, u"Создание эскиза вала и расчет его массы"},
+        {u"LNG_641", u"Form32", u"RzLabel2", K::Caption, -1, u"Ступени вала (слева направо):"},
+        {u"LNG_642", u"Form32", u"RzBitBtn1", K::Caption, -1, u"Добавить"},
+        {u"LNG_643", u"Form32", u"RzBitBtn1", K::Hint, -1,
+         u"Добавить ступень после выделенной (Insert)"},
+        {u"LNG_644", u"Form32", u"RzBitBtn2", K::Caption, -1, u"Удалить"},
+        {u"LNG_645", u"Form32", u"RzBitBtn2", K::Hint, -1,
+         u"Удалить выделенную ступень (Ctrl+Delete)"},
+        {u"LNG_646", u"Form32", u"RzBitBtn3", K::Caption, -1, u"Влево"},
+        {u"LNG_647", u"Form32", u"RzBitBtn3", K::Hint, -1,
+         u"Переместить выделенную ступень влево (Alt+Left)"},
+        {u"LNG_648", u"Form32", u"RzBitBtn4", K::Caption, -1, u"Вправо"},
+        {u"LNG_649", u"Form32", u"RzBitBtn4", K::Hint, -1,
+         u"Переместить выделенную ступень вправо (Alt+Right)"},
+        {u"LNG_650", u"Form32", u"RzLabel4", K::Caption, -1, u"Общая длина, мм:"},
+        {u"LNG_651", u"Form32", u"RzLabel5", K::Caption, -1, u"Объём, куб.см:"},
+        {u"LNG_652", u"Form32", u"RzLabel6", K::Caption, -1, u"Площадь поверхности, кв.см:"},
+        {u"LNG_653", u"Form32", u"RzLabel7", K::Caption, -1, u"Масса, кг:"},
+        {u"LNG_654", u"Form32", u"RzBitBtn5", K::Caption, -1, u"Предпросмотр"},
+        {u"LNG_655", u"Form32", u"RzBitBtn6", K::Caption, -1, u"Печать результатов"},
+        {u"LNG_656", u"Form32", u"RzBitBtn7", K::Caption, -1, u"Сохранить эскиз…"},
+        {u"LNG_657", u"Form32", u"RzGroupBox2", K::Caption, -1, u"Эскиз вала"},
     };
     static const std::vector<Target> table = [] {
         std::vector<Target> out;
@@ -644,9 +675,22 @@ QString alloyKey(int index)
     return QStringLiteral("LNG_%1").arg(291 + index);
 }
 
+namespace
+{
+
+// The shaft window's composed texts follow the program's messages.
+std::vector<Message> withShaftTexts(std::vector<Message> table)
+{
+    for (const geometry::ShaftTextRow& r : geometry::shaftTexts())
+        table.push_back({r.number, QString::fromUtf16(r.builtIn)});
+    return table;
+}
+
+} // namespace
+
 const std::vector<Message>& messages()
 {
-    static const std::vector<Message> table = {
+    static const std::vector<Message> table = withShaftTexts({
         {419, QStringLiteral("Введите значение, отличное от нуля.")},
         {421, QStringLiteral("Не удалось открыть модуль «Электротехника».")},
         {422, QStringLiteral("Не удалось открыть модуль «Алюминий и медь».")},
@@ -654,7 +698,7 @@ const std::vector<Message>& messages()
          QStringLiteral("Дополнительные модули можно загрузить с домашней страницы программы.")},
         {424, QStringLiteral("Укажите длину трубы.")},
         {425, QStringLiteral("Укажите вес трубы.")},
-    };
+    });
     return table;
 }
 

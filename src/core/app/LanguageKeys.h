@@ -39,7 +39,7 @@ struct Target {
 };
 
 // The windows the table writes into, in the order they are applied.
-// frmGeneral, Form26, Form6, frmVolume, Form5, AboutBox, frmMassUnits, frmAreaUnits.
+// frmGeneral, Form26, Form6, frmVolume, Form5, AboutBox, frmMassUnits, frmAreaUnits, Form32.
 QStringList targetWindows();
 
 // Every "Form" target, window by window in that order and, inside a window, key by key

@@ -33,6 +33,8 @@ public:
         return m_messages.value(key, builtIn);
     }
     void setMessage(int key, const QString& text) { m_messages[key] = text; }
+    // A language file has been applied: every text of it is in place now.
+    void notifyApplied() { emit changed(); }
 
 signals:
     void changed();

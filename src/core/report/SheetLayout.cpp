@@ -110,6 +110,8 @@ Placement placeSheet(const Measurements& measured)
     // its box gets lower (the drawing is scaled into it), and with too little room it
     // is left off rather than drawn over the text.
     QRectF picture = pictureDesign;
+    if (measured.widePicture)
+        picture.setCoords(memoDesign.left(), picture.top(), memoDesign.right(), picture.bottom());
     picture.moveTop(pictureDesign.top() + memo.height() - memoDesign.height());
     const qreal pictureRoom = footerTop - gap - picture.top();
     if (pictureRoom < picture.height())

@@ -64,11 +64,12 @@ QPointF bandOrigin();
 
 // What the windows measured for one fill, in millimetres at the elements' fonts.
 struct Measurements {
-    qreal headingWidth = 0; // one-line width of the heading text
-    qreal titleWidth = 0;   // one-line width of the title
-    qreal footerWidth = 0;  // one-line width of the footer text
-    qreal memoHeight = 0;   // height of the report text wrapped at the memo's width
-    bool picture = false;   // the sheet holds a picture
+    qreal headingWidth = 0;   // one-line width of the heading text
+    qreal titleWidth = 0;     // one-line width of the title
+    qreal footerWidth = 0;    // one-line width of the footer text
+    qreal memoHeight = 0;     // height of the report text wrapped at the memo's width
+    bool picture = false;     // the sheet holds a picture
+    bool widePicture = false; // the picture takes the memo's width (a drawn sketch)
 };
 
 // Where each element of a filled sheet goes, in mm on the page.

@@ -285,6 +285,7 @@ void LanguageSwitch::apply()
     m_main.refillMaterialLists(plan->materials, plan->alloys);
     for (const auto& [number, text] : plan->messages)
         m_state.setMessage(number, text);
+    m_state.notifyApplied();
 }
 
 void LanguageSwitch::applyToLatePart(QWidget* part)

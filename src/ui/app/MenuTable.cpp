@@ -110,7 +110,7 @@ std::vector<MenuRow> makeRows()
         figure(3, "N71", "&Пояс", W::frmVolume, 4, 3),
         figure(2, "N61", "&Тор", W::frmVolume, 5, -1),
         show(1, "N7", "Расчёт номинального диаметра резьбы &хвостовика крюка", W::Form5),
-        item(1, "N32", "Расчеты &валов", C::None),
+        show(1, "N32", "Расчеты &валов", W::Form32),
 
         menu(0, "N11", "&Характеристики"),
         profileTable(1, "N16", "&Двутавр", Profile::IBeam),
@@ -144,10 +144,9 @@ std::vector<MenuRow> makeRows()
         const QByteArray name = r.name;
         if (name == "N23")
             r.trayCaption = "Cоотношения едениц д&лины, площади";
-        else if (name == "N32") {
+        else if (name == "N32")
             r.trayCaption = "Расчет &валов";
-            r.enabled = false; // the tray's item stays enabled
-        } else if (name == "N22")
+        else if (name == "N22")
             r.visible = false;
         else if (name == "miRUS")
             r.checkable = r.checked = true;

@@ -2,6 +2,7 @@
 
 #include "ui/common/WindowContext.h"
 #include "ui/geometry/BaseSidesDialog.h"
+#include "ui/geometry/TForm32.h"
 #include "ui/geometry/TForm6.h"
 #include "ui/geometry/TfrmVolume.h"
 
@@ -26,6 +27,11 @@ QWidget* createFrmSquareCalc(const WindowContext&)
 QWidget* createFrmPerimetrCalc(const WindowContext&)
 {
     return createPerimetrCalc();
+}
+
+QWidget* createForm32(const WindowContext& context)
+{
+    return new TForm32(&context.windows, &context.language);
 }
 
 } // namespace tolvex

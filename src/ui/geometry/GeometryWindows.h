@@ -13,5 +13,7 @@ QWidget* createForm6(const WindowContext& context);
 QWidget* createFrmVolume(const WindowContext& context);
 QWidget* createFrmSquareCalc(const WindowContext& context);
 QWidget* createFrmPerimetrCalc(const WindowContext& context);
+// The shaft window (Form32).
+QWidget* createForm32(const WindowContext& context);
 
 } // namespace tolvex

@@ -75,6 +75,7 @@ void WindowMaterialBox::chooseMaterialAt(int row)
     // Positioning the alloy box is not a choice: the density waits for a pick.
     if (alloyPosition >= 0)
         m_alloy->setCurrentIndex(m_alloy->findData(alloyPosition));
+    emit densityChanged();
 }
 
 void WindowMaterialBox::chooseAlloyAt(int row)
@@ -83,12 +84,14 @@ void WindowMaterialBox::chooseAlloyAt(int row)
         return;
     m_alloy->setCurrentIndex(row);
     m_density.chooseAlloy(m_alloy->itemData(row).toInt());
+    emit densityChanged();
 }
 
 void WindowMaterialBox::typed(const QString& text)
 {
     if (!m_density.typeText(text))
         showConversionError(m_window, text);
+    emit densityChanged();
 }
 
 } // namespace tolvex

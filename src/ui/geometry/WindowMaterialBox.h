@@ -31,6 +31,10 @@ public:
     void chooseAlloyAt(int row);
     void typed(const QString& text);
 
+signals:
+    // After a choice or an edit of the material (the density may be the same).
+    void densityChanged();
+
 private:
     QWidget* m_window;
     QLabel* m_label;

@@ -49,4 +49,18 @@ void previewSheet(TForm29& sheet, const QString& title, const QString& reportTex
     previewDocument(sheetJob(sheet.content()), owner);
 }
 
+void printSheet(TForm29& sheet, const QString& title, const QString& reportText,
+                const SheetDrawing& drawing, QWidget* owner)
+{
+    sheet.fill(title, reportText, drawing);
+    printDocument(sheetJob(sheet.content()), owner);
+}
+
+void previewSheet(TForm29& sheet, const QString& title, const QString& reportText,
+                  const SheetDrawing& drawing, QWidget* owner)
+{
+    sheet.fill(title, reportText, drawing);
+    previewDocument(sheetJob(sheet.content()), owner);
+}
+
 } // namespace tolvex

@@ -2,6 +2,7 @@
 
 #include "ui/common/Drawings.h"
 #include "ui/report/PrintJob.h"
+#include "ui/report/SheetPainter.h"
 
 #include <QString>
 
@@ -11,7 +12,6 @@ namespace tolvex
 {
 
 class TForm29;
-struct SheetContent;
 
 // Printing and previewing the result sheet from a calculator panel. Both fill the
 // sheet the same way (title label's text, report box's text, the panel's picture or
@@ -26,6 +26,12 @@ void printSheet(TForm29& sheet, const QString& title, const QString& reportText,
 // The preview button: the sheet in the modal print preview; returns when it is closed.
 void previewSheet(TForm29& sheet, const QString& title, const QString& reportText, Drawing picture,
                   QWidget* owner);
+
+// The same two for a window that draws its picture itself (the shaft window's sketch).
+void printSheet(TForm29& sheet, const QString& title, const QString& reportText,
+                const SheetDrawing& drawing, QWidget* owner);
+void previewSheet(TForm29& sheet, const QString& title, const QString& reportText,
+                  const SheetDrawing& drawing, QWidget* owner);
 
 // Writes the sheet into a one-page A4 PDF file; false when the file can't be written.
 bool writeSheetPdf(const SheetContent& content, const QString& pdfPath);

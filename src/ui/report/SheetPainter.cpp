@@ -105,7 +105,8 @@ void paintSheet(QPainter& painter, const SheetContent& content)
     measured.memoHeight = scale.heightMm(
         memoMetrics.boundingRect(QRectF(0, 0, memoDesign.width(), 1e6), memoFlags, report)
             .height());
-    measured.picture = drawing.isValid();
+    measured.picture = drawing.isValid() || bool(content.drawing);
+    measured.widePicture = bool(content.drawing);
     const Placement placed = placeSheet(measured);
 
     painter.save();
@@ -133,7 +134,11 @@ void paintSheet(QPainter& painter, const SheetContent& content)
         painter.drawText(memo, memoFlags, report);
     }
 
-    if (placed.picture) {
+    if (placed.picture && content.drawing) {
+        painter.save();
+        content.drawing(painter, scale.toDevice(placed.boxes[Picture]));
+        painter.restore();
+    } else if (placed.picture) {
         const QRectF box = scale.toDevice(placed.boxes[Picture]);
         drawing.setAspectRatioMode(Qt::KeepAspectRatio);
         drawing.render(&painter, fitted(drawing.defaultSize(), box));

@@ -1,18 +1,25 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 
 class QPainter;
 class QPrinter;
+class QRectF;
 
 namespace tolvex
 {
 
+// A picture a window draws for the sheet itself (the shaft's sketch), into the box it
+// is given, in the device's units.
+using SheetDrawing = std::function<void(QPainter& painter, const QRectF& box)>;
+
 // What one result sheet shows.
 struct SheetContent {
-    QString title;       // the product title
-    QString report;      // the report text (CR LF or LF line breaks)
-    QString picturePath; // an SVG drawing; empty for none
+    QString title;             // the product title
+    QString report;            // the report text (CR LF or LF line breaks)
+    QString picturePath;       // an SVG drawing; empty for none
+    SheetDrawing drawing = {}; // instead of a drawing file: drawn across the band's width
 };
 
 // Draws the sheet on the painter's device (a printer, a preview page, a PDF, an

@@ -19,11 +19,18 @@ void TForm29::fill(const QString& title, const QString& report, Drawing picture)
     m_title = title;
     m_report = report;
     m_picture = picture;
+    m_drawing = nullptr;
+}
+
+void TForm29::fill(const QString& title, const QString& report, const SheetDrawing& drawing)
+{
+    fill(title, report, Drawing::None);
+    m_drawing = drawing;
 }
 
 SheetContent TForm29::content() const
 {
-    return {m_title, m_report, drawingPath(m_picture)};
+    return {m_title, m_report, drawingPath(m_picture), m_drawing};
 }
 
 } // namespace tolvex

@@ -19,6 +19,8 @@ public:
     // Title, report text (the report box's whole text) and picture of one panel; a
     // panel without a picture passes Drawing::None and so clears the picture.
     void fill(const QString& title, const QString& report, Drawing picture);
+    // The same with a picture the window draws itself.
+    void fill(const QString& title, const QString& report, const SheetDrawing& drawing);
 
     QString title() const { return m_title; }
     QString report() const { return m_report; }
@@ -29,6 +31,7 @@ private:
     QString m_title;
     QString m_report;
     Drawing m_picture = Drawing::None;
+    SheetDrawing m_drawing;
 };
 
 } // namespace tolvex

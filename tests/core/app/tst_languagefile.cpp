@@ -186,7 +186,7 @@ void TestLanguageFile::messagesNeverEmpty()
     f.write("[Message]\nLNG_419=Not zero, please.\nLNG_421=\n");
     f.close();
     const LanguagePlan plan = readLanguageFile(path);
-    QCOMPARE(plan.messages.size(), qsizetype(6));
+    QCOMPARE(plan.messages.size(), qsizetype(messages().size()));
     QCOMPARE(plan.messages[0], qMakePair(419, QStringLiteral("Not zero, please.")));
     QCOMPARE(plan.messages[1], qMakePair(421, builtInMessage(421)));
     QCOMPARE(plan.messages[5], qMakePair(425, QStringLiteral("Укажите вес трубы.")));

@@ -64,8 +64,8 @@ void TestLanguageKeys::countsPerWindow()
     const QStringList windows = targetWindows();
     QCOMPARE(windows,
              QStringList({"frmGeneral", "Form26", "Form6", "frmVolume", "Form5", "AboutBox",
-                          "frmMassUnits", "frmAreaUnits", "frmProfileTables"}));
-    const QList<int> expected = {198, 14, 127, 47, 11, 2, 20, 16, 44};
+                          "frmMassUnits", "frmAreaUnits", "frmProfileTables", "Form32"}));
+    const QList<int> expected = {198, 14, 127, 47, 11, 2, 20, 16, 44, 23};
     QList<int> counts(windows.size(), 0);
     int lastWindow = 0;
     for (const Target& t : formTargets()) {
@@ -76,7 +76,7 @@ void TestLanguageKeys::countsPerWindow()
         ++counts[w];
     }
     QCOMPARE(counts, expected);
-    QCOMPARE(formTargets().size(), std::size_t(479));
+    QCOMPARE(formTargets().size(), std::size_t(502));
 }
 
 void TestLanguageKeys::tableIntegrity()
@@ -89,7 +89,7 @@ void TestLanguageKeys::tableIntegrity()
         QVERIFY2(m.hasMatch(), qPrintable(t.key));
         const int n = m.captured(1).toInt();
         QVERIFY2((n >= 1 && n <= 238) || n == 427 || (n >= 500 && n <= 534) ||
-                     (n >= 701 && n <= 730),
+                     (n >= 701 && n <= 730) || (n >= 640 && n <= 657),
                  qPrintable(t.key));
         // Each text of a control is fed by one key at most.
         QVERIFY2(!ids.contains(t.id()), qPrintable("fed twice: " + t.id()));
@@ -104,7 +104,7 @@ void TestLanguageKeys::tableIntegrity()
     for (const char* k : {"LNG_74)", "LNG_82)", "LNG_82"})
         QVERIFY2(keys.contains(QLatin1String(k)), k);
     QVERIFY(!keys.contains(QStringLiteral("LNG_74")));
-    QCOMPARE(keys.size(), 280);
+    QCOMPARE(keys.size(), 298); // 250, the profile tables' 30 and the shaft window's 18
 }
 
 void TestLanguageKeys::spotTargets_data()
@@ -175,9 +175,15 @@ void TestLanguageKeys::spotTargets_data()
     QTest::newRow("profile tables' page") << "frmProfileTables.tsDvutavr.caption"
                                           << "LNG_42"
                                           << "Двутавр";
-    QTest::newRow("last") << "frmProfileTables.txtToHead.caption"
-                          << "LNG_730"
-                          << "до верха головки";
+    QTest::newRow("profile tables' last") << "frmProfileTables.txtToHead.caption"
+                                          << "LNG_730"
+                                          << "до верха головки";
+    QTest::newRow("shaft, shared key") << "Form32.RzLabel1.caption"
+                                       << "LNG_84"
+                                       << "Материал";
+    QTest::newRow("last") << "Form32.RzGroupBox2.caption"
+                          << "LNG_657"
+                          << "Эскиз вала";
 }
 
 void TestLanguageKeys::spotTargets()
@@ -193,7 +199,7 @@ void TestLanguageKeys::spotTargets()
     QCOMPARE(it->builtIn, builtIn);
     if (id == QLatin1String("frmGeneral.N4.caption"))
         QCOMPARE(&*it, &table.front());
-    if (id == QLatin1String("frmProfileTables.txtToHead.caption"))
+    if (id == QLatin1String("Form32.RzGroupBox2.caption"))
         QCOMPARE(&*it, &table.back());
 }
 
@@ -209,7 +215,10 @@ void TestLanguageKeys::listAndMessageKeys()
         QVERIFY(!m.builtIn.isEmpty());
         QCOMPARE(builtInMessage(m.number), m.builtIn);
     }
-    QCOMPARE(numbers, QList<int>({419, 421, 422, 423, 424, 425}));
+    QList<int> expected = {419, 421, 422, 423, 424, 425};
+    for (int shaftText = 660; shaftText <= 684; ++shaftText)
+        expected << shaftText; // the shaft window's composed texts
+    QCOMPARE(numbers, expected);
     QCOMPARE(builtInMessage(420), QString());
     QCOMPARE(messageKey(419), QStringLiteral("LNG_419"));
     QCOMPARE(builtInMessage(419), QStringLiteral("Введите значение, отличное от нуля."));

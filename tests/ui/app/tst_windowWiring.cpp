@@ -286,7 +286,7 @@ private slots:
         for (QAction* a : items) {
             const QString name = a->objectName();
             if (name.endsWith(QStringLiteral("N75")) || !a->isEnabled())
-                continue; // "Выход" ends the program; "Расчеты валов" is inert
+                continue; // "Выход" ends the program; a disabled item does nothing
             ModalWatcher watcher;
             a->trigger();
             QStringList opened = watcher.closedDialogs();
