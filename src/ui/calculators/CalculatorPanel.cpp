@@ -186,7 +186,7 @@ void CalculatorPanel::addBottom(const panel::Bottom& b)
             row->addWidget(m_sketch);
         } else {
             // "Характеристики" beside "Эскиз", on a row of their own above the print row.
-            m_properties = new QPushButton(QStringLiteral("Характеристики"), this);
+            m_properties = new QPushButton(QStringLiteral("Харак&теристики"), this);
             m_properties->setObjectName(b.properties);
             m_properties->setToolTip(QStringLiteral("Таблица характеристик сечения по стандарту"));
             m_sketch->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);

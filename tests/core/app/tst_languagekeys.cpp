@@ -89,7 +89,7 @@ void TestLanguageKeys::tableIntegrity()
         QVERIFY2(m.hasMatch(), qPrintable(t.key));
         const int n = m.captured(1).toInt();
         QVERIFY2((n >= 1 && n <= 238) || n == 427 || (n >= 500 && n <= 534) ||
-                     (n >= 701 && n <= 730) || (n >= 640 && n <= 657),
+                     (n >= 701 && n <= 731) || (n >= 640 && n <= 657),
                  qPrintable(t.key));
         // Each text of a control is fed by one key at most.
         QVERIFY2(!ids.contains(t.id()), qPrintable("fed twice: " + t.id()));
@@ -104,7 +104,7 @@ void TestLanguageKeys::tableIntegrity()
     for (const char* k : {"LNG_74)", "LNG_82)", "LNG_82"})
         QVERIFY2(keys.contains(QLatin1String(k)), k);
     QVERIFY(!keys.contains(QStringLiteral("LNG_74")));
-    QCOMPARE(keys.size(), 298); // 250, the profile tables' 30 and the shaft window's 18
+    QCOMPARE(keys.size(), 299); // 250, the profile tables' 31 and the shaft window's 18
 }
 
 void TestLanguageKeys::spotTargets_data()

@@ -2,6 +2,7 @@
 // step table, bad input, the printed sheet, the sketch as a file and the English
 // texts.
 #include "TestSupport.h"
+#include "core/app/LanguageKeys.h"
 #include "ui/app/TfrmGeneral.h"
 #include "ui/geometry/ShaftSketchView.h"
 #include "ui/geometry/ShaftStepTable.h"
@@ -139,7 +140,7 @@ void tst_Form32::menuItems()
     QVERIFY(bar);
     QAction* action = bar->findChild<QAction*>(item);
     QVERIFY(action);
-    QCOMPARE(action->text(), caption);
+    QCOMPARE(language::withoutMnemonic(action->text()), caption);
     QVERIFY(action->isEnabled());
     QVERIFY(m_window->isHidden());
     action->trigger();

@@ -205,7 +205,7 @@ void tst_profileTablesWindow::calculatorSizeSelected()
     if (!button.isEmpty()) {
         auto* b = p.find<QPushButton>("frmGeneral", button);
         QVERIFY(b && b->isVisibleTo(main));
-        QCOMPARE(b->text(), QStringLiteral("Характеристики"));
+        QCOMPARE(b->text(), QStringLiteral("Харак&теристики"));
         b->click();
     } else {
         main->findChild<QAction*>(item)->trigger();
@@ -383,7 +383,7 @@ void tst_profileTablesWindow::bothLanguagesLegible()
     QCOMPARE(beams->model()->headerData(0, Qt::Horizontal, Qt::DisplayRole).toString(),
              QStringLiteral("Size"));
     QCOMPARE(p.find<QPushButton>("frmGeneral", "btnProfDvutavr")->text(),
-             QStringLiteral("Specifications"));
+             QStringLiteral("Pr&operties"));
 }
 
 QTEST_MAIN(tst_profileTablesWindow)
