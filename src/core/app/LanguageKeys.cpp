@@ -47,11 +47,16 @@ QString Target::overrideKey() const
 
 QStringList targetWindows()
 {
-    return {QStringLiteral("frmGeneral"),      QStringLiteral("Form26"),
-            QStringLiteral("Form6"),           QStringLiteral("frmVolume"),
-            QStringLiteral("Form5"),           QStringLiteral("AboutBox"),
-            QStringLiteral("frmMassUnits"),    QStringLiteral("frmAreaUnits"),
-            QStringLiteral("frmProfileTables"), QStringLiteral("Form32")};
+    return {QStringLiteral("frmGeneral"),
+            QStringLiteral("Form26"),
+            QStringLiteral("Form6"),
+            QStringLiteral("frmVolume"),
+            QStringLiteral("Form5"),
+            QStringLiteral("AboutBox"),
+            QStringLiteral("frmMassUnits"),
+            QStringLiteral("frmAreaUnits"),
+            QStringLiteral("frmProfileTables"),
+            QStringLiteral("Form32")};
 }
 
 const std::vector<Target>& formTargets()
