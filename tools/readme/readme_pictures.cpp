@@ -6,6 +6,7 @@
 //   readme_pictures OUTPUT_FOLDER
 #include "ui/app/TfrmGeneral.h"
 #include "ui/app/startup.h"
+#include "ui/modules/ModuleWindows.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -89,6 +90,9 @@ int main(int argc, char* argv[])
         qobject_cast<tolvex::TfrmGeneral*>(tolvex::findWindow(QStringLiteral("frmGeneral")));
     if (!main)
         return 1;
+    // No network question at the end: the pictures never wait for an answer.
+    main->setOnlineTest([] { return false; });
+    tolvex::setModulesOnlineTest([] { return false; });
 
     int code = 0;
     QTimer::singleShot(0, [&] {
