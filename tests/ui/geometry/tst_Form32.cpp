@@ -156,7 +156,7 @@ void tst_Form32::newWindowSteel()
     QCOMPARE(table()->rowCount(), 1);
     QCOMPARE(table()->item(0, 1)->text(), QStringLiteral("50"));
     QCOMPARE(table()->item(0, 3)->text(), QStringLiteral("100"));
-    // Without a material the mass is 0; steel gives the figures.
+    // Without a material the mass is 0; steel gives the hand-calculated figures.
     QCOMPARE(values().last(), QStringLiteral("0"));
     pickSteel();
     QCOMPARE(values(),
