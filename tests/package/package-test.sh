@@ -59,11 +59,13 @@ done
 # The unpacked program, run as a user would: another folder, an empty home, and the
 # unpacked usr/bin writable (the test may run as root).
 mkdir -p "$work/home" "$work/elsewhere"
+mkdir -m 700 "$work/runtime"
 chmod u+w "$root/usr/bin"
 before=$(ls -A "$root/usr/bin")
 status=0
 (cd "$work/elsewhere" &&
-    env -i PATH=/usr/bin:/bin HOME="$work/home" LANG=ru_RU.UTF-8 QT_QPA_PLATFORM=offscreen \
+    env -i PATH=/usr/bin:/bin HOME="$work/home" XDG_RUNTIME_DIR="$work/runtime" \
+        LANG=ru_RU.UTF-8 QT_QPA_PLATFORM=offscreen \
         LD_PRELOAD="$driver" timeout 120 "$root/usr/bin/tolvex") || status=$?
 [ "$status" -eq 0 ] || problem "the unpacked program ended with $status"
 ini=$work/home/.config/Tolvex/tolvex/tolvex.ini
