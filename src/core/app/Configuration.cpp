@@ -73,7 +73,12 @@ Configuration& Configuration::program()
 
 void Configuration::reloadProgram()
 {
-    programConfiguration() = std::make_unique<Configuration>(programFolder());
+    // An installed program never writes beside its executable, even where it could
+    // (run as root, or installed into a prefix the user owns).
+    const QString folder = isInstalledProgram()
+                               ? QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation)
+                               : programFolder();
+    programConfiguration() = std::make_unique<Configuration>(folder);
 }
 
 bool Configuration::isChecked(const QString& value)

@@ -25,7 +25,8 @@ public:
     // The running program's configuration: read at start (reloadProgram) and shared
     // by every window.
     static Configuration& program();
-    static void reloadProgram(); // from programFolder()
+    // From programFolder(); an installed program's from the user's configuration folder.
+    static void reloadProgram();
 
     QString path() const { return m_path; }
 

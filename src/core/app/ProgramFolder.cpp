@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 
 namespace tolvex
 {
@@ -23,6 +24,28 @@ QString installedDataFolder()
 {
     return QDir::cleanPath(QCoreApplication::applicationDirPath() +
                            QStringLiteral("/../share/tolvex"));
+}
+
+bool isInstalledLayout(const QString& executableFolder)
+{
+    const QDir folder(executableFolder);
+    if (folder.dirName() != QStringLiteral("bin"))
+        return false;
+    if (!QFileInfo(folder.filePath(QStringLiteral("../share/tolvex"))).isDir())
+        return false;
+    return folder.entryList({QStringLiteral("*.lng")}, QDir::Files).isEmpty();
+}
+
+bool isInstalledProgram()
+{
+    return qEnvironmentVariable("TOLVEX_HOME").isEmpty() &&
+           isInstalledLayout(QCoreApplication::applicationDirPath());
+}
+
+QStringList libraryFolders()
+{
+    return {programFolder(), QDir::cleanPath(QCoreApplication::applicationDirPath() +
+                                             QStringLiteral("/../lib/tolvex"))};
 }
 
 } // namespace tolvex

@@ -3,29 +3,31 @@
 #include "core/app/ProgramFolder.h"
 #include "core/modules/ModuleContracts.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 namespace tolvex::modules
 {
 
-QString libraryInProgramFolder(const char* baseName)
+QString libraryFile(const char* baseName)
 {
     const QString base = QString::fromLatin1(baseName);
     const QStringList candidates{
         base + QStringLiteral(".dll"), QStringLiteral("lib") + base + QStringLiteral(".so"),
         base + QStringLiteral(".so"), QStringLiteral("lib") + base + QStringLiteral(".dylib"),
         base + QStringLiteral(".dylib")};
-    for (const QString& name : candidates) {
-        const QString path = programFile(name);
-        if (QFileInfo(path).isFile() && QLibrary::isLibrary(path))
-            return path;
-    }
+    for (const QString& folder : libraryFolders())
+        for (const QString& name : candidates) {
+            const QString path = QDir(folder).filePath(name);
+            if (QFileInfo(path).isFile() && QLibrary::isLibrary(path))
+                return path;
+        }
     return {};
 }
 
 QString libraryName(const char* baseName)
 {
-    const QString local = libraryInProgramFolder(baseName);
+    const QString local = libraryFile(baseName);
     return local.isEmpty() ? QString::fromLatin1(baseName) : local;
 }
 

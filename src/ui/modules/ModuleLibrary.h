@@ -8,14 +8,16 @@
 #include <vector>
 
 // Loading the optional libraries: by base name (Voltmod, Nonfer, alloypix), the
-// program folder first, then the system's usual library search.
+// program folder first, then lib/tolvex of the install prefix, then the system's
+// usual library search.
 namespace tolvex::modules
 {
 
-// The library's file in the program folder under this platform's names
-// (alloypix.dll, liballoypix.so …), or an empty text when there is none.
-QString libraryInProgramFolder(const char* baseName);
-// The name to hand to QLibrary: the file in the program folder, else the bare name.
+// The library's file in the program folder or in lib/tolvex of the install prefix,
+// under this platform's names (alloypix.dll, liballoypix.so …), or an empty text when
+// there is none.
+QString libraryFile(const char* baseName);
+// The name to hand to QLibrary: the file found by libraryFile(), else the bare name.
 QString libraryName(const char* baseName);
 
 // One run of an add-on module: one handle per entry point, the entry points called

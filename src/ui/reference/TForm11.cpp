@@ -31,7 +31,7 @@ const QColor MoneyGreen(0xC0, 0xDC, 0xC0);
 
 bool pictureLibraryPresent()
 {
-    return !modules::libraryInProgramFolder(modules::PictureLibrary).isEmpty();
+    return !modules::libraryFile(modules::PictureLibrary).isEmpty();
 }
 
 } // namespace
