@@ -1,9 +1,9 @@
 #include "core/common/PrivateProfile.h"
 
-#include <QDir>
+#include "core/common/WholeFile.h"
+
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStringDecoder>
 #include <algorithm>
 #include <vector>
@@ -319,25 +319,12 @@ void PrivateProfile::setValue(const QString& section, const QString& key, const 
 
 bool PrivateProfile::save(const QString& path, QString* error) const
 {
-    auto fail = [error](const QString& why) {
+    if (m_tooLarge) {
         if (error)
-            *error = why;
+            *error = QStringLiteral("file too large");
         return false;
-    };
-    if (m_tooLarge)
-        return fail(QStringLiteral("file too large"));
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return fail(file.errorString());
-    if (file.write(m_bytes) != m_bytes.size()) {
-        const QString why = file.errorString();
-        file.cancelWriting();
-        return fail(why);
     }
-    if (!file.commit())
-        return fail(file.errorString());
-    return true;
+    return replaceFile(path, m_bytes, error);
 }
 
 QString PrivateProfile::readString(const QString& path, const QString& section, const QString& key,
