@@ -2,6 +2,7 @@
 
 #include "core/common/WholeFile.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QStringDecoder>
@@ -324,6 +325,7 @@ bool PrivateProfile::save(const QString& path, QString* error) const
             *error = QStringLiteral("file too large");
         return false;
     }
+    QDir().mkpath(QFileInfo(path).absolutePath());
     return replaceFile(path, m_bytes, error);
 }
 

@@ -1,8 +1,5 @@
 #include "core/common/WholeFile.h"
 
-#include <QCoreApplication>
-#include <QDir>
-#include <QFileInfo>
 #include <QSaveFile>
 #include <cerrno>
 
@@ -40,7 +37,6 @@ bool writeAll(QFileDevice& file, const QByteArray& bytes, QString* error)
 
 bool replaceFile(const QString& path, const QByteArray& bytes, QString* error)
 {
-    QDir().mkpath(QFileInfo(path).absolutePath());
     QSaveFile file(path);
     // Unbuffered: each write reaches the system at once, so a failing one reports the
     // system's reason instead of a buffer flush that only knows that it fell short.

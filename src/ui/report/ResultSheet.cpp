@@ -1,5 +1,6 @@
 #include "ui/report/ResultSheet.h"
 
+#include "core/common/WholeFile.h"
 #include "core/report/SheetLayout.h"
 #include "ui/common/MessageBoxes.h"
 #include "ui/report/SheetPainter.h"
@@ -29,10 +30,10 @@ QString& target()
     return path;
 }
 
-void reportUnwritable(QWidget* owner, const QString& path)
+void reportUnwritable(QWidget* owner, const QString& path, const QString& why)
 {
-    showError(owner,
-              QStringLiteral("Не удалось записать файл «%1».").arg(QDir::toNativeSeparators(path)));
+    showError(owner, QStringLiteral("Не удалось записать файл «%1» (%2).")
+                         .arg(QDir::toNativeSeparators(path), why));
 }
 
 // No printer: say so instead of printing nothing, and offer the sheet as a PDF file.
@@ -46,8 +47,9 @@ void offerPdf(const SheetContent& content, QWidget* owner)
         owner, QStringLiteral("Сохранить итоги расчетов"),
         QDir(folder.isEmpty() ? QDir::homePath() : folder).filePath(sheetFileName(content.title)),
         QStringLiteral("PDF (*.pdf)"));
-    if (!path.isEmpty() && !writeSheetPdf(content, path))
-        reportUnwritable(owner, path);
+    QString why;
+    if (!path.isEmpty() && !writeSheetPdf(content, path, &why))
+        reportUnwritable(owner, path, why);
 }
 
 } // namespace
@@ -63,13 +65,21 @@ QString printTarget()
     return target();
 }
 
-bool writeSheetPdf(const SheetContent& content, const QString& pdfPath)
+bool writeSheetPdf(const SheetContent& content, const QString& pdfPath, QString* error)
 {
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(pdfPath);
-    setUpSheetPrinter(printer, content.title);
-    return printSheetOn(printer, content);
+    // The whole sheet first, in memory: a painter reports no failed write.
+    const QByteArray pdf = sheetPdf(content);
+    const QFileInfo target(pdfPath);
+    if (target.exists() && !target.isFile() && !target.isDir()) {
+        QFile device(pdfPath);
+        if (!device.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+            if (error)
+                *error = device.errorString();
+            return false;
+        }
+        return writeAll(device, pdf, error);
+    }
+    return replaceFile(pdfPath, pdf, error);
 }
 
 QString sheetFileName(const QString& title)
@@ -89,8 +99,9 @@ void printSheet(TForm29& sheet, const QString& title, const QString& reportText,
     sheet.fill(title, reportText, picture);
     const SheetContent content = sheet.content();
     if (!printTarget().isEmpty()) {
-        if (!writeSheetPdf(content, printTarget()))
-            reportUnwritable(owner, printTarget());
+        QString why;
+        if (!writeSheetPdf(content, printTarget(), &why))
+            reportUnwritable(owner, printTarget(), why);
         return;
     }
     // The default printer; a system that names none but has one still prints.
