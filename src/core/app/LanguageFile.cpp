@@ -8,6 +8,24 @@
 namespace tolvex::language
 {
 
+namespace
+{
+
+// The value of a key, cut at the longest text allowed (never inside a character).
+QString textOf(const PrivateProfile& file, const QString& section, const QString& key)
+{
+    QString text = file.value(section, key);
+    if (text.size() > MaximumTextLength) {
+        qsizetype end = MaximumTextLength;
+        if (text.at(end - 1).isHighSurrogate())
+            --end;
+        text.truncate(end);
+    }
+    return text;
+}
+
+} // namespace
+
 LanguagePlan readLanguageFile(const QString& path)
 {
     const PrivateProfile file(path);
@@ -19,22 +37,22 @@ LanguagePlan readLanguageFile(const QString& path)
     plan.form.reserve(qsizetype(targets.size()));
     for (const Target& t : targets) {
         const QString own = t.overrideKey();
-        plan.form << (file.contains(form, own) ? file.value(form, own) : file.value(form, t.key));
+        plan.form << textOf(file, form, file.contains(form, own) ? own : t.key);
     }
 
     const QString materials = materialSection();
     plan.materials.reserve(materialCount);
     for (int i = 0; i < materialCount; ++i)
-        plan.materials << file.value(materials, materialKey(i));
+        plan.materials << textOf(file, materials, materialKey(i));
 
     const QString alloys = alloySection();
     plan.alloys.reserve(alloyCount);
     for (int i = 0; i < alloyCount; ++i)
-        plan.alloys << file.value(alloys, alloyKey(i));
+        plan.alloys << textOf(file, alloys, alloyKey(i));
 
     const QString section = messageSection();
     for (const Message& m : messages()) {
-        const QString text = file.value(section, messageKey(m.number));
+        const QString text = textOf(file, section, messageKey(m.number));
         plan.messages.append({m.number, text.isEmpty() ? m.builtIn : text});
     }
     return plan;

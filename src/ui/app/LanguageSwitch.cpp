@@ -8,6 +8,7 @@
 #include "core/app/LanguageFile.h"
 #include "core/app/LanguageKeys.h"
 #include "core/app/ProgramFolder.h"
+#include "ui/common/LiteralText.h"
 #include "ui/common/MessageBoxes.h"
 #include "ui/common/RadioGroup.h"
 #include "ui/common/SettingsNotice.h"
@@ -76,9 +77,10 @@ void setCaption(QObject* o, const QString& text)
         menu->menuAction()->setText(text);
     else if (auto* action = qobject_cast<QAction*>(o))
         action->setText(text);
-    else if (auto* label = qobject_cast<QLabel*>(o))
+    else if (auto* label = qobject_cast<QLabel*>(o)) {
+        label->setTextFormat(Qt::PlainText); // the file's text as it is, never markup
         label->setText(text);
-    else if (auto* button = qobject_cast<QAbstractButton*>(o))
+    } else if (auto* button = qobject_cast<QAbstractButton*>(o))
         button->setText(text);
     else if (auto* group = qobject_cast<QGroupBox*>(o))
         group->setTitle(text);
@@ -94,9 +96,9 @@ void setCaption(QObject* o, const QString& text)
 void setHint(QObject* o, const QString& text)
 {
     if (auto* action = qobject_cast<QAction*>(o))
-        action->setToolTip(text);
+        action->setToolTip(literalToolTip(text));
     else if (auto* w = qobject_cast<QWidget*>(o))
-        w->setToolTip(text);
+        w->setToolTip(literalToolTip(text));
 }
 
 // A radio group's list is emptied and refilled in item order.
