@@ -10,6 +10,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QPaintEngine>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -139,7 +140,19 @@ void previewSheet(TForm29& sheet, const QString& title, const QString& reportTex
         dialog.resize(std::min(room.width(), std::max(640, room.height() * 4 / 5)), room.height());
     }
     QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
-                     [&content](QPrinter* target) { printSheetOn(*target, content); });
+                     [&content, &dialog](QPrinter* target) {
+                         // The preview's own print into a PDF file is written whole or not
+                         // at all, as every PDF of the sheet; the pages it shows are drawn.
+                         const QPaintEngine* engine = target->paintEngine();
+                         if (engine && engine->type() == QPaintEngine::Pdf &&
+                             !target->outputFileName().isEmpty()) {
+                             QString why;
+                             if (!writeSheetPdf(content, target->outputFileName(), &why))
+                                 reportUnwritable(&dialog, target->outputFileName(), why);
+                             return;
+                         }
+                         printSheetOn(*target, content);
+                     });
     dialog.exec();
 }
 

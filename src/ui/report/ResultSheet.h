@@ -24,6 +24,8 @@ void printSheet(TForm29& sheet, const QString& title, const QString& reportText,
                 QWidget* owner);
 
 // The preview button: the sheet in the modal print preview; returns when it is closed.
+// Printing from the preview into a PDF file (the print target, or the file the preview
+// asks for) writes it as writeSheetPdf does.
 void previewSheet(TForm29& sheet, const QString& title, const QString& reportText, Drawing picture,
                   QWidget* owner);
 

@@ -193,6 +193,10 @@ private slots:
         QFile picture(m_pictures.filePath(QStringLiteral("pic.png")));
         QVERIFY(picture.open(QIODevice::WriteOnly));
         picture.write(png(QSize(200, 150)));
+        // Fonts and the network are made ready once, outside any measured visit.
+        PageServer server;
+        server.add(QStringLiteral("/"), {PageServer::Kind::Fixed, "<p>warm</p>"});
+        QVERIFY(visit(server.url(QStringLiteral("/"))).settled);
     }
     void cleanupTestCase() { setModulesOnlineTest({}); }
 
