@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
 
 namespace tolvex::language
 {
@@ -35,9 +36,14 @@ LanguagePlan readLanguageFile(const QString& path)
     const QString form = formSection();
     const std::vector<Target>& targets = formTargets();
     plan.form.reserve(qsizetype(targets.size()));
+    QHash<QString, QString> read; // a key feeds many targets: each is read once
     for (const Target& t : targets) {
         const QString own = t.overrideKey();
-        plan.form << textOf(file, form, file.contains(form, own) ? own : t.key);
+        const QString& key = file.contains(form, own) ? own : t.key;
+        auto text = read.constFind(key);
+        if (text == read.constEnd())
+            text = read.insert(key, textOf(file, form, key));
+        plan.form << *text;
     }
 
     const QString materials = materialSection();
@@ -87,8 +93,13 @@ QList<QStringList> shippedMaterialLists(const QStringList& folders)
     QList<QStringList> lists;
     for (const QString& name : {russianFileName(), englishFileName()}) {
         const QString path = locateLanguageFile(name, folders);
-        if (!path.isEmpty())
-            lists << readLanguageFile(path).materials;
+        if (path.isEmpty())
+            continue;
+        const PrivateProfile file(path);
+        QStringList materials;
+        for (int i = 0; i < materialCount; ++i)
+            materials << textOf(file, materialSection(), materialKey(i));
+        lists << materials;
     }
     return lists;
 }

@@ -85,6 +85,25 @@ private slots:
         QTest::newRow("empty") << QByteArray() << "s"
                                << "k"
                                << "<none>";
+        // Lines of more than 4 KiB, read as far as their key until their value is asked for.
+        const QByteArray x(5000, 'x');
+        QTest::newRow("long entry") << "[s]\n  Ключ  = \"" + x + "\" \n"
+                                    << "s"
+                                    << "ключ" << QString::fromLatin1(x);
+        QTest::newRow("long entry, Windows-1251")
+            << "[s]\n\xea=\xcc" + x + "\n"
+            << "s"
+            << "к" << QStringLiteral("М") + QString::fromLatin1(x);
+        QTest::newRow("long section line holding '='") << "[s=" + x + "]\nk=1\n"
+                                                       << "s=" + QString::fromLatin1(x) << "k"
+                                                       << "1";
+        QTest::newRow("long entry after a long comment") << "[s]\n;k=" + x + "\nk=" + x + "\n"
+                                                         << "s"
+                                                         << "k" << QString::fromLatin1(x);
+        QTest::newRow("long line without a key") << "[s]\n =" + x + "\nk=v\n"
+                                                 << "s"
+                                                 << "k"
+                                                 << "v";
     }
     void reading()
     {

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QImage>
 #include <QLabel>
 #include <QSet>
@@ -32,26 +33,34 @@ QString shown(const QString& text, Qt::TextFormat format)
     return document.toPlainText();
 }
 
-// A language file giving `value` to every key (or to the keys listed).
+// A language file giving `value` to every key; or the shipped English file with
+// `value` given to the keys listed.
 QByteArray languageFile(const QString& value, const QStringList& only)
 {
+    const QByteArray line = '=' + value.toUtf8() + "\r\n";
+    if (!only.isEmpty()) {
+        QFile shipped(QStringLiteral(TOLVEX_LANG_DIR "/english.lng"));
+        if (!shipped.open(QIODevice::ReadOnly))
+            return {};
+        QByteArray file;
+        for (const QByteArray& l : shipped.readAll().split('\n')) {
+            const QByteArray key = l.left(l.indexOf('='));
+            file += only.contains(QString::fromUtf8(key)) ? key + line : l + '\n';
+        }
+        return file;
+    }
     QSet<QString> keys;
     for (const language::Target& t : language::formTargets())
         keys.insert(t.key);
-    auto wanted = [&](const QString& key) { return only.isEmpty() || only.contains(key); };
-    const QByteArray line = '=' + value.toUtf8() + "\r\n";
     QByteArray file = "[Form]\r\n";
     for (const QString& key : std::as_const(keys))
-        if (wanted(key))
-            file += key.toUtf8() + line;
+        file += key.toUtf8() + line;
     file += "[Spisok_material]\r\n";
     for (int i = 0; i < language::materialCount; ++i)
-        if (wanted(language::materialKey(i)))
-            file += language::materialKey(i).toUtf8() + line;
+        file += language::materialKey(i).toUtf8() + line;
     file += "[Message]\r\n";
     for (const language::Message& m : language::messages())
-        if (wanted(language::messageKey(m.number)))
-            file += language::messageKey(m.number).toUtf8() + line;
+        file += language::messageKey(m.number).toUtf8() + line;
     return file;
 }
 
