@@ -1,5 +1,6 @@
 // The language-file reader over arbitrary file bytes: never crashes, always gives
-// one text per form target, material and alloy, and no empty message.
+// one text per form target, material and alloy, and no empty message; no text is
+// longer than the longest one allowed.
 #include "FuzzCheck.h"
 #include "core/app/LanguageFile.h"
 
@@ -26,7 +27,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     fuzzCheck(plan.materials.size() == empty.materials.size(), "material names");
     fuzzCheck(plan.alloys.size() == empty.alloys.size(), "alloy names");
     fuzzCheck(plan.messages.size() == empty.messages.size(), "messages");
-    for (const auto& m : plan.messages)
+    for (const auto& m : plan.messages) {
         fuzzCheck(!m.second.isEmpty(), "empty message", QString::number(m.first));
+        fuzzCheck(m.second.size() <= MaximumTextLength, "long message");
+    }
+    for (const QStringList* texts : {&plan.form, &plan.materials, &plan.alloys})
+        for (const QString& text : *texts)
+            fuzzCheck(text.size() <= MaximumTextLength, "long text");
     return 0;
 }

@@ -14,6 +14,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
+#include <sys/inotify.h>
+#include <unistd.h>
 
 namespace tolvex::test
 {
@@ -113,7 +115,7 @@ void ModalWatcher::poll()
     if (!modal)
         return;
     if (auto* box = qobject_cast<QMessageBox*>(modal)) {
-        m_seen.append({box->windowTitle(), box->text(), box->icon()});
+        m_seen.append({box->windowTitle(), box->text(), box->icon(), box->textFormat()});
         QAbstractButton* button = box->button(m_answer);
         if (!button)
             button = box->buttons().value(0);
@@ -185,6 +187,40 @@ void typeInto(QLineEdit* edit, const QString& text)
     QTest::keyClick(edit, Qt::Key_Delete);
     for (const QChar ch : text)
         QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+}
+
+} // namespace tolvex::test
+
+namespace tolvex::test
+{
+
+FolderOpenWatch::FolderOpenWatch(const QString& folder)
+    : m_fd(inotify_init1(IN_NONBLOCK | IN_CLOEXEC))
+{
+    if (m_fd >= 0)
+        m_watch = inotify_add_watch(m_fd, QFile::encodeName(folder).constData(), IN_OPEN);
+}
+
+FolderOpenWatch::~FolderOpenWatch()
+{
+    if (m_fd >= 0)
+        ::close(m_fd);
+}
+
+QStringList FolderOpenWatch::opened()
+{
+    QStringList names;
+    alignas(inotify_event) char buffer[4096];
+    for (;;) {
+        const ssize_t size = ::read(m_fd, buffer, sizeof buffer);
+        if (size <= 0)
+            return names;
+        for (ssize_t at = 0; at < size;) {
+            const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
+            names << (event->len ? QFile::decodeName(event->name) : QStringLiteral("."));
+            at += ssize_t(sizeof(inotify_event) + event->len);
+        }
+    }
 }
 
 } // namespace tolvex::test

@@ -77,6 +77,7 @@ struct SeenBox {
     QString caption;
     QString text;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
+    Qt::TextFormat format = Qt::AutoText;
 };
 
 // Answers every modal box while it lives (with `answer`) and records message boxes.
@@ -116,6 +117,24 @@ public:
 
 public slots:
     void open(const QUrl& url) { urls.append(url); }
+};
+
+// Notes every file opened in a folder while it lives, by this process or another
+// (Linux inotify): a test proves that nothing local was read.
+class FolderOpenWatch
+{
+public:
+    explicit FolderOpenWatch(const QString& folder);
+    ~FolderOpenWatch();
+    FolderOpenWatch(const FolderOpenWatch&) = delete;
+    FolderOpenWatch& operator=(const FolderOpenWatch&) = delete;
+    bool isValid() const { return m_watch >= 0; }
+    // The names of the files opened since the last call (or since the start).
+    QStringList opened();
+
+private:
+    int m_fd = -1;
+    int m_watch = -1;
 };
 
 // The visible labels, buttons and fields of a window that stand outside it or are

@@ -3,9 +3,12 @@
 #include "core/app/ProgramFolder.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QStandardPaths>
 #include <QTemporaryFile>
+#include <QThread>
 #include <memory>
 #include <utility>
 
@@ -16,6 +19,11 @@ namespace
 {
 
 const QString FileName = QStringLiteral("tolvex.ini");
+
+// A save of the largest settings file takes well under a second; a copy that holds
+// the lock longer than this has stopped (or died) inside its save.
+constexpr int LockWaitMs = 5000;
+constexpr int StaleLockMs = 15000;
 
 // The owner's write mark counts too: a file or folder the user marked read-only is
 // left alone even where the system would let the program write (as root).
@@ -31,6 +39,20 @@ bool folderWritable(const QString& folder)
         return false;
     QTemporaryFile probe(QDir(folder).filePath(QStringLiteral(".tolvex-XXXXXX")));
     return probe.open();
+}
+
+// Waits for the lock a short time, asking often: the other copy holds it only for the
+// moment of one save.
+bool takeLock(QLockFile& lock)
+{
+    QElapsedTimer waited;
+    waited.start();
+    while (!lock.tryLock(0)) {
+        if (lock.error() != QLockFile::LockFailedError || waited.hasExpired(LockWaitMs))
+            return false;
+        QThread::msleep(10);
+    }
+    return true;
 }
 
 std::unique_ptr<Configuration>& programConfiguration()
@@ -109,29 +131,47 @@ Configuration::Startup Configuration::readStartup() const
 
 bool Configuration::save(std::initializer_list<Entry> entries)
 {
+    // One copy of the program at a time reads, changes and replaces the file: two
+    // copies saving at once would each write back what they read, without the other's
+    // change. A lock left by a copy that died is taken over.
+    QLockFile lock(m_path + QStringLiteral(".lock"));
+    lock.setStaleLockTime(StaleLockMs);
+    // A folder where no lock file can be made is left to the save to report.
+    if (!takeLock(lock) && lock.error() == QLockFile::LockFailedError) {
+        remember(Failure::Busy, {}, entries);
+        return false;
+    }
     // The file as it is now: what changed since the start stays.
     PrivateProfile file(m_path);
-    QString why;
-    if (file.tooLarge())
-        m_failure = Failure::TooLarge;
-    else if (file.unreadable())
-        m_failure = Failure::Unreadable; // overwriting it would lose what it holds
-    else {
-        for (const Entry& e : entries)
-            file.setValue(e.section, e.key, e.value);
-        if (file.save(m_path, &why)) {
-            m_file = file; // what the file holds now
-            return true;
-        }
-        m_failure = Failure::NotWritten;
+    if (file.tooLarge()) {
+        remember(Failure::TooLarge, {}, entries);
+        return false;
     }
-    m_failureDetail = why;
+    if (file.unreadable()) { // overwriting it would lose what it holds
+        remember(Failure::Unreadable, {}, entries);
+        return false;
+    }
+    for (const Entry& e : entries)
+        file.setValue(e.section, e.key, e.value);
+    QString why;
+    if (!file.save(m_path, &why)) {
+        remember(Failure::NotWritten, why, entries);
+        return false;
+    }
+    m_file = file; // what the file holds now
+    return true;
+}
+
+void Configuration::remember(Failure failure, const QString& detail,
+                             std::initializer_list<Entry> entries)
+{
+    m_failure = failure;
+    m_failureDetail = detail;
     // This run goes on with the user's choices, kept in memory.
     if (m_file.unreadable())
         m_file = PrivateProfile::fromBytes({});
     for (const Entry& e : entries)
         m_file.setValue(e.section, e.key, e.value);
-    return false;
 }
 
 bool Configuration::writeMaterial(const QString& text)
@@ -185,6 +225,10 @@ QString Configuration::takeFailureNotice()
     case Failure::Unreadable:
         why = english ? QStringLiteral("the file cannot be read")
                       : QStringLiteral("файл не читается");
+        break;
+    case Failure::Busy:
+        why = english ? QStringLiteral("another copy of the program is saving it")
+                      : QStringLiteral("его сохраняет другая копия программы");
         break;
     case Failure::NotWritten:
     case Failure::None:

@@ -9,8 +9,9 @@
 // whether the user has answered the news-subscription offer. The file is read once
 // when the program starts and once more at every save (so that what another copy of
 // the program wrote meanwhile is kept); a save changes only its own lines and
-// replaces the file atomically. A save that fails is remembered, for the user to be
-// told once.
+// replaces the file atomically, holding a lock file beside it (tolvex.ini.lock) from
+// the read to the replace, so that two copies saving at once keep each other's lines. A save that
+// fails is remembered, for the user to be told once.
 namespace tolvex
 {
 
@@ -67,10 +68,13 @@ private:
         QString value;
     };
     bool save(std::initializer_list<Entry> entries);
+    enum class Failure { None, Unreadable, TooLarge, Busy, NotWritten };
+    // A save that failed: why, and the entries kept in memory for this run.
+    void remember(Failure failure, const QString& detail, std::initializer_list<Entry> entries);
 
     QString m_path;
     PrivateProfile m_file;
-    enum class Failure { None, Unreadable, TooLarge, NotWritten } m_failure = Failure::None;
+    Failure m_failure = Failure::None;
     QString m_failureDetail;
     bool m_told = false;
 };

@@ -4,9 +4,28 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
 
 namespace tolvex::language
 {
+
+namespace
+{
+
+// The value of a key, cut at the longest text allowed (never inside a character).
+QString textOf(const PrivateProfile& file, const QString& section, const QString& key)
+{
+    QString text = file.value(section, key);
+    if (text.size() > MaximumTextLength) {
+        qsizetype end = MaximumTextLength;
+        if (text.at(end - 1).isHighSurrogate())
+            --end;
+        text.truncate(end);
+    }
+    return text;
+}
+
+} // namespace
 
 LanguagePlan readLanguageFile(const QString& path)
 {
@@ -17,24 +36,29 @@ LanguagePlan readLanguageFile(const QString& path)
     const QString form = formSection();
     const std::vector<Target>& targets = formTargets();
     plan.form.reserve(qsizetype(targets.size()));
+    QHash<QString, QString> read; // a key feeds many targets: each is read once
     for (const Target& t : targets) {
         const QString own = t.overrideKey();
-        plan.form << (file.contains(form, own) ? file.value(form, own) : file.value(form, t.key));
+        const QString& key = file.contains(form, own) ? own : t.key;
+        auto text = read.constFind(key);
+        if (text == read.constEnd())
+            text = read.insert(key, textOf(file, form, key));
+        plan.form << *text;
     }
 
     const QString materials = materialSection();
     plan.materials.reserve(materialCount);
     for (int i = 0; i < materialCount; ++i)
-        plan.materials << file.value(materials, materialKey(i));
+        plan.materials << textOf(file, materials, materialKey(i));
 
     const QString alloys = alloySection();
     plan.alloys.reserve(alloyCount);
     for (int i = 0; i < alloyCount; ++i)
-        plan.alloys << file.value(alloys, alloyKey(i));
+        plan.alloys << textOf(file, alloys, alloyKey(i));
 
     const QString section = messageSection();
     for (const Message& m : messages()) {
-        const QString text = file.value(section, messageKey(m.number));
+        const QString text = textOf(file, section, messageKey(m.number));
         plan.messages.append({m.number, text.isEmpty() ? m.builtIn : text});
     }
     return plan;
@@ -69,8 +93,13 @@ QList<QStringList> shippedMaterialLists(const QStringList& folders)
     QList<QStringList> lists;
     for (const QString& name : {russianFileName(), englishFileName()}) {
         const QString path = locateLanguageFile(name, folders);
-        if (!path.isEmpty())
-            lists << readLanguageFile(path).materials;
+        if (path.isEmpty())
+            continue;
+        const PrivateProfile file(path);
+        QStringList materials;
+        for (int i = 0; i < materialCount; ++i)
+            materials << textOf(file, materialSection(), materialKey(i));
+        lists << materials;
     }
     return lists;
 }

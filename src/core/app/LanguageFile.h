@@ -20,9 +20,14 @@ struct LanguagePlan {
     QList<QPair<int, QString>> messages; // (number, text) in key order
 };
 
+// The longest text one key gives: a longer value is cut there (no caption, hint or
+// message needs more, and a window laying out megabytes of one caption freezes).
+constexpr qsizetype MaximumTextLength = 4096;
+
 // Reads the file (UTF-8 or Windows-1251; a missing or unreadable file reads as one
 // without keys). A key the file lacks gives the empty text, except a message, which
-// keeps its built-in text: an information box never comes up empty.
+// keeps its built-in text: an information box never comes up empty. Each text is cut
+// at MaximumTextLength characters.
 LanguagePlan readLanguageFile(const QString& path);
 
 // Which file applying the language reads: russian.lng when only "Русский" is

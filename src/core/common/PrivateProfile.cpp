@@ -1,11 +1,13 @@
 #include "core/common/PrivateProfile.h"
 
+#include "core/common/WholeFile.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStringDecoder>
 #include <algorithm>
+#include <cstring>
 #include <vector>
 
 namespace tolvex
@@ -14,41 +16,38 @@ namespace tolvex
 namespace
 {
 
-QString fold(const QString& name)
+// Lines longer than this are looked into only as far as their key.
+constexpr qsizetype LongLine = 4096;
+
+QString fold(QStringView name)
 {
-    return name.trimmed().toCaseFolded();
+    return name.trimmed().toString().toCaseFolded();
 }
 
 // A section line "[name]" gives the name; anything else gives a null string.
-QString sectionName(const QString& line)
+QString sectionName(QStringView line)
 {
-    const QString t = line.trimmed();
+    const QStringView t = line.trimmed();
     if (t.size() < 2 || !t.startsWith(QChar('[')))
         return {};
     const qsizetype close = t.indexOf(QChar(']'));
     if (close < 0)
         return {};
-    return t.mid(1, close - 1);
+    return t.mid(1, close - 1).toString();
 }
 
-// An entry line "key=value": the key (null when the line is no entry) and the value.
-bool splitEntry(const QString& line, QString* key, QString* value)
+// An entry line "key=value": its key (a view into the line). False when the line is
+// no entry.
+bool entryKey(QStringView line, QStringView* key)
 {
     const qsizetype eq = line.indexOf(QChar('='));
     if (eq <= 0)
         return false;
     *key = line.left(eq).trimmed();
-    if (key->isEmpty() || key->startsWith(QChar(';')))
-        return false;
-    QString v = line.mid(eq + 1).trimmed();
-    if (v.size() >= 2 && ((v.startsWith(QChar('"')) && v.endsWith(QChar('"'))) ||
-                          (v.startsWith(QChar('\'')) && v.endsWith(QChar('\'')))))
-        v = v.mid(1, v.size() - 2);
-    *value = v;
-    return true;
+    return !key->isEmpty() && !key->startsWith(QChar(';'));
 }
 
-bool isBlank(const QString& line)
+bool isBlank(QStringView line)
 {
     return line.trimmed().isEmpty();
 }
@@ -212,6 +211,25 @@ void PrivateProfile::parse()
         const qsizetype index = qsizetype(m_lines.size());
         m_lines.push_back(line);
 
+        // A long entry is decoded only as far as its '=' (the same byte in UTF-8 and
+        // Windows-1251): a value of megabytes is decoded when it is read, not here.
+        if (line.end - line.start > LongLine) {
+            const char* eq = static_cast<const char*>(
+                std::memchr(data + line.start, '=', std::size_t(line.end - line.start)));
+            const QString head = eq ? text(line.start, eq - data) : QString();
+            if (eq && !QStringView(head).trimmed().startsWith(QChar('['))) {
+                const QString entry = head + QChar('=');
+                QStringView key;
+                if (current && entryKey(entry, &key)) {
+                    const QString k = fold(key);
+                    if (!current->keys.contains(k))
+                        current->keys.insert(k, index);
+                }
+                if (current) // a line with '=' is no blank line
+                    current->lastContent = index;
+                continue;
+            }
+        }
         const QString content = text(line.start, line.end);
         const QString section = sectionName(content);
         if (!section.isNull()) {
@@ -228,8 +246,8 @@ void PrivateProfile::parse()
         }
         if (!current)
             continue;
-        QString key, value;
-        if (splitEntry(content, &key, &value)) {
+        QStringView key;
+        if (entryKey(content, &key)) {
             const QString k = fold(key);
             if (!current->keys.contains(k))
                 current->keys.insert(k, index);
@@ -256,9 +274,16 @@ QString PrivateProfile::value(const QString& section, const QString& key,
     const auto line = s->keys.constFind(fold(key));
     if (line == s->keys.constEnd())
         return fallback;
+    // The value follows the entry's first '=' (a key holds none), without the blanks
+    // around it and without the quotes around it; only that much is decoded.
     const Line& l = m_lines[std::size_t(*line)];
-    QString k, v;
-    splitEntry(text(l.start, l.end), &k, &v);
+    const char* data = m_bytes.constData();
+    const auto* eq =
+        static_cast<const char*>(std::memchr(data + l.start, '=', std::size_t(l.end - l.start)));
+    QString v = text(eq + 1 - data, l.end).trimmed();
+    if (v.size() >= 2 && ((v.startsWith(QChar('"')) && v.endsWith(QChar('"'))) ||
+                          (v.startsWith(QChar('\'')) && v.endsWith(QChar('\'')))))
+        v = v.mid(1, v.size() - 2);
     return v;
 }
 
@@ -319,25 +344,13 @@ void PrivateProfile::setValue(const QString& section, const QString& key, const 
 
 bool PrivateProfile::save(const QString& path, QString* error) const
 {
-    auto fail = [error](const QString& why) {
+    if (m_tooLarge) {
         if (error)
-            *error = why;
+            *error = QStringLiteral("file too large");
         return false;
-    };
-    if (m_tooLarge)
-        return fail(QStringLiteral("file too large"));
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return fail(file.errorString());
-    if (file.write(m_bytes) != m_bytes.size()) {
-        const QString why = file.errorString();
-        file.cancelWriting();
-        return fail(why);
     }
-    if (!file.commit())
-        return fail(file.errorString());
-    return true;
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    return replaceFile(path, m_bytes, error);
 }
 
 QString PrivateProfile::readString(const QString& path, const QString& section, const QString& key,

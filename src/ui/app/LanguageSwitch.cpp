@@ -8,6 +8,7 @@
 #include "core/app/LanguageFile.h"
 #include "core/app/LanguageKeys.h"
 #include "core/app/ProgramFolder.h"
+#include "ui/common/LiteralText.h"
 #include "ui/common/MessageBoxes.h"
 #include "ui/common/RadioGroup.h"
 #include "ui/common/SettingsNotice.h"
@@ -83,9 +84,10 @@ void setCaption(QObject* o, const QString& text)
         action->setText(text);
     else if (auto* push = qobject_cast<QPushButton*>(o))
         push->setText(text);
-    else if (auto* label = qobject_cast<QLabel*>(o))
+    else if (auto* label = qobject_cast<QLabel*>(o)) {
+        label->setTextFormat(Qt::PlainText); // the file's text as it is, never markup
         label->setText(plain);
-    else if (auto* button = qobject_cast<QAbstractButton*>(o))
+    } else if (auto* button = qobject_cast<QAbstractButton*>(o))
         button->setText(plain);
     else if (auto* group = qobject_cast<QGroupBox*>(o))
         group->setTitle(plain);
@@ -104,9 +106,9 @@ void setHint(QObject* o, const QString& text)
 {
     const QString plain = language::withoutMnemonic(text);
     if (auto* action = qobject_cast<QAction*>(o))
-        action->setToolTip(plain);
+        action->setToolTip(literalToolTip(plain));
     else if (auto* w = qobject_cast<QWidget*>(o))
-        w->setToolTip(plain);
+        w->setToolTip(literalToolTip(plain));
 }
 
 // A radio group's list is emptied and refilled in item order.

@@ -7,6 +7,7 @@
 #include "ui/app/LanguageSwitch.h"
 #include "ui/calculators/CalculatorPanel.h"
 #include "ui/common/KeyboardOrder.h"
+#include "ui/common/LiteralText.h"
 #include "ui/common/MessageBoxes.h"
 #include "ui/common/Online.h"
 #include "ui/common/StandardIcons.h"
@@ -439,7 +440,7 @@ void TfrmGeneral::setMessageText(int key, const QString& text)
 void TfrmGeneral::updateTrayHint()
 {
     if (m_tray)
-        m_tray->setToolTip(windowTitle());
+        m_tray->setToolTip(literalToolTip(windowTitle()));
 }
 
 void TfrmGeneral::closeAdvertising()

@@ -21,6 +21,8 @@ int run(QWidget* owner, QMessageBox::Icon icon, const QString& caption, const QS
     if (hook())
         return hook()(caption, text, icon);
     QMessageBox box(icon, caption, text, buttons, owner);
+    // A box's text may come from a language file or from typing: shown as it is.
+    box.setTextFormat(Qt::PlainText);
     box.setWindowModality(Qt::ApplicationModal);
     box.setObjectName(QStringLiteral("messageBox"));
     return box.exec();

@@ -7,7 +7,8 @@
 #include <functional>
 
 // The program's message boxes: application-modal, owned by the window that shows
-// them, with the exact texts and captions of the program.
+// them, with the exact texts and captions of the program. Texts are plain text (a
+// message from a language file shows its tags as written and opens no link).
 namespace tolvex
 {
 

@@ -54,10 +54,11 @@ ModuleRun::ModuleRun(const char* baseName, std::span<const char* const> entryPoi
 
 void ModuleRun::release()
 {
-    for (const auto& library : m_handles)
-        if (library->isLoaded())
-            library->unload();
-    m_handles.clear();
+    if (m_calls == 0)
+        for (const auto& library : m_handles)
+            if (library->isLoaded())
+                library->unload();
+    m_handles.clear(); // a QLibrary going away leaves its library loaded
 }
 
 } // namespace tolvex::modules

@@ -23,7 +23,9 @@ QString libraryName(const char* baseName);
 // One run of an add-on module: one handle per entry point, the entry points called
 // in order with the main window's id. The first missing library or entry point ends
 // the run (the remaining calls are skipped). After a run without failure the
-// library stays loaded; after a failure the caller reports it, then `release()`s.
+// library stays loaded; after a failure the caller reports it, then `release()`s,
+// which unloads the library only when none of its entry points ran: one that ran may
+// have opened windows whose code lives in the library.
 class ModuleRun
 {
 public:

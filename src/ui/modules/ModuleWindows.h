@@ -4,6 +4,7 @@
 
 #include <functional>
 
+class QUrl;
 class QWidget;
 
 // The extension modules and online services: the add-on modules, the motors
@@ -36,6 +37,9 @@ void proposeAddition();
 void visitHomePage();
 // The hidden "Скачать модули с HomePage" and the steels window without its pictures.
 void openDownloadPage();
+
+// The subscription page's address: the product's, unless a test sets its own server.
+void setSubscriptionPage(const QUrl& address);
 
 // Whether the computer is online, as these windows ask it (isOnline() unless a test
 // or a screenshot run sets another answer).

@@ -1,18 +1,24 @@
 #include "ui/modules/TfrmSubscrible.h"
 
 #include "core/app/Configuration.h"
+#include "core/modules/PageShape.h"
 #include "core/modules/ProductAddresses.h"
+#include "ui/common/ContainedBrowser.h"
+#include "ui/common/LimitedDownload.h"
 #include "ui/common/MessageBoxes.h"
 #include "ui/common/SettingsNotice.h"
 #include "ui/modules/ModuleWindows.h"
 
+#include <QBuffer>
+#include <QDesktopServices>
 #include <QFrame>
+#include <QImageReader>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QPushButton>
 #include <QShowEvent>
 #include <QStringDecoder>
-#include <QTextBrowser>
+#include <QTextDocument>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -22,11 +28,35 @@ namespace tolvex
 namespace
 {
 
-// A subscription page is a few kilobytes; anything far larger is not shown.
-constexpr qint64 MaxPageBytes = 1024 * 1024;
-constexpr int TransferTimeoutMs = 15000;
+// The page (and each of its pictures) as it may come from the network.
+constexpr DownloadLimits PageLimits{.bytes = webpage::MaximumBytes, .totalMs = 20000};
+constexpr DownloadLimits PictureLimits{.bytes = webpage::MaximumBytes, .totalMs = 10000};
+// A picture larger than this is not decoded (a small file can unpack to gigabytes).
+constexpr int MaximumPictureSide = 2000;
+
+QUrl& subscriptionAddress()
+{
+    static QUrl address(QString::fromUtf8(addresses::SubscriptionPage));
+    return address;
+}
+
+QImage decodePicture(const QByteArray& bytes)
+{
+    QBuffer buffer;
+    buffer.setData(bytes);
+    QImageReader reader(&buffer);
+    const QSize size = reader.size();
+    if (!size.isValid() || size.width() > MaximumPictureSide || size.height() > MaximumPictureSide)
+        return {};
+    return reader.read();
+}
 
 } // namespace
+
+void setSubscriptionPage(const QUrl& address)
+{
+    subscriptionAddress() = address;
+}
 
 TfrmSubscrible::TfrmSubscrible(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint)
@@ -38,10 +68,11 @@ TfrmSubscrible::TfrmSubscrible(QWidget* parent)
     auto* frame = new QFrame(this);
     frame->setObjectName(QStringLiteral("RzGroupBox1"));
     frame->setFrameStyle(QFrame::Box | QFrame::Sunken);
-    m_browser = new QTextBrowser(frame);
+    m_browser = new ContainedBrowser(frame);
     m_browser->setObjectName(QStringLiteral("WebBrowser1"));
-    m_browser->setOpenExternalLinks(true);
     m_browser->setFixedSize(153, 121);
+    m_browser->setProvider([this](int type, const QUrl& url) { return picture(type, url); });
+    connect(m_browser, &QTextBrowser::anchorClicked, this, &TfrmSubscrible::linkClicked);
     auto* frameLayout = new QVBoxLayout(frame);
     frameLayout->setContentsMargins(6, 6, 6, 6);
     frameLayout->addWidget(m_browser, 0, Qt::AlignCenter);
@@ -73,42 +104,117 @@ void TfrmSubscrible::showEvent(QShowEvent* event)
     QTimer::singleShot(0, this, &TfrmSubscrible::FormActivate);
 }
 
+void TfrmSubscrible::hideEvent(QHideEvent* event)
+{
+    QDialog::hideEvent(event);
+    if (!event->spontaneous())
+        stopLoading();
+}
+
+void TfrmSubscrible::stopLoading()
+{
+    for (const QPointer<QNetworkReply>& transfer : std::as_const(m_transfers))
+        if (transfer)
+            transfer->abort();
+    m_transfers.clear();
+}
+
 void TfrmSubscrible::FormActivate()
 {
     if (!isVisible())
         return;
+    stopLoading();
+    m_browser->clear();
     if (!modulesOnline()) {
         showInformation(this, QStringLiteral("Для подписки необходимо подключение к Internet. "
                                              "\n\rПодписаться Вы так же можете на сайте "
                                              "программы."));
         return;
     }
-    if (!m_network) {
-        m_network = new QNetworkAccessManager(this);
-        connect(m_network, &QNetworkAccessManager::finished, this, &TfrmSubscrible::pageArrived);
+    m_page = subscriptionAddress();
+    if (!isWebAddress(m_page)) {
+        showUnavailable();
+        return;
     }
-    if (m_reply)
-        m_reply->abort();
-    QNetworkRequest request(QUrl(QString::fromUtf8(addresses::SubscriptionPage)));
-    request.setTransferTimeout(TransferTimeoutMs);
-    m_reply = m_network->get(request);
-    QNetworkReply* reply = m_reply;
-    connect(reply, &QNetworkReply::downloadProgress, reply, [reply](qint64 received, qint64) {
-        if (received > MaxPageBytes)
-            reply->abort();
-    });
+    if (!m_network)
+        m_network = new QNetworkAccessManager(this);
+    m_html.clear();
+    m_pictures.clear();
+    m_asked.clear();
+    m_browser->setPlainText(QStringLiteral("Загрузка страницы подписки…"));
+    m_transfers << downloadLimited(*m_network, m_page, PageLimits, this,
+                                   [this](std::optional<QByteArray> page) {
+                                       if (page)
+                                           pageArrived(*page);
+                                       else
+                                           showUnavailable();
+                                   });
 }
 
-void TfrmSubscrible::pageArrived(QNetworkReply* reply)
+void TfrmSubscrible::pageArrived(const QByteArray& bytes)
 {
-    reply->deleteLater();
-    if (reply->error() != QNetworkReply::NoError)
-        return; // the page stays empty, as offline
-    const QByteArray data = reply->readAll();
-    QStringDecoder decoder = QStringDecoder::decoderForHtml(data);
+    QStringDecoder decoder = QStringDecoder::decoderForHtml(bytes);
     const QString html =
-        decoder.isValid() ? QString(decoder.decode(data)) : QString::fromUtf8(data);
-    m_browser->setHtml(html);
+        decoder.isValid() ? QString(decoder.decode(bytes)) : QString::fromUtf8(bytes);
+    if (!webpage::canBeShown(webpage::measurePage(html))) {
+        showUnavailable();
+        return;
+    }
+    m_html = html;
+    showPage();
+}
+
+void TfrmSubscrible::showPage()
+{
+    m_browser->document()->setBaseUrl(m_page);
+    m_browser->setHtml(m_html);
+}
+
+void TfrmSubscrible::showUnavailable()
+{
+    m_html.clear();
+    m_browser->setPlainText(QStringLiteral("Страницу подписки не удалось показать. "
+                                           "Подписаться Вы так же можете на сайте программы."));
+}
+
+// A picture of the page: fetched from its web address the first time the page asks
+// for it, shown once it has come.
+QVariant TfrmSubscrible::picture(int type, const QUrl& url)
+{
+    if (type != QTextDocument::ImageResource)
+        return {};
+    if (const auto found = m_pictures.constFind(url); found != m_pictures.constEnd())
+        return found->isNull() ? QVariant() : QVariant(*found);
+    if (!isWebAddress(url) || m_asked.contains(url) || m_asked.size() >= webpage::MaximumImages ||
+        !m_network || m_html.isEmpty())
+        return {};
+    m_asked.insert(url);
+    m_transfers << downloadLimited(
+        *m_network, url, PictureLimits, this, [this, url](std::optional<QByteArray> bytes) {
+            m_pictures.insert(url, bytes ? decodePicture(*bytes) : QImage());
+            if (m_relayoutPending || m_html.isEmpty())
+                return;
+            // Pictures that come together are laid out once.
+            m_relayoutPending = true;
+            QTimer::singleShot(0, this, [this] {
+                m_relayoutPending = false;
+                if (!m_html.isEmpty())
+                    showPage();
+            });
+        });
+    return {};
+}
+
+void TfrmSubscrible::linkClicked(const QUrl& link)
+{
+    // A place on the page itself.
+    if (link.scheme().isEmpty() && link.host().isEmpty() && link.path().isEmpty()) {
+        m_browser->scrollToAnchor(link.fragment());
+        return;
+    }
+    const QUrl target = m_page.resolved(link);
+    if (isWebAddress(target))
+        QDesktopServices::openUrl(target);
 }
 
 void TfrmSubscrible::RzBitBtn1Click()

@@ -1,4 +1,5 @@
 #include "core/reference/SiUnits.h"
+#include "ui/common/ContainedBrowser.h"
 #include "ui/reference/PictureWindows.h"
 
 #include <QTextBrowser>
@@ -57,7 +58,7 @@ TSI::TSI(QWidget* parent)
     setFont(QFont()); // the table keeps the desktop's font
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    ScrollBox1 = new QTextBrowser(this);
+    ScrollBox1 = new ContainedBrowser(this); // the table loads nothing from outside
     ScrollBox1->setObjectName(QStringLiteral("ScrollBox1"));
     ScrollBox1->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     // The long table is laid out when the window is first shown.

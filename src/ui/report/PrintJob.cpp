@@ -1,18 +1,22 @@
 #include "ui/report/PrintJob.h"
 
+#include "core/common/WholeFile.h"
 #include "ui/common/MessageBoxes.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLayout>
+#include <QPaintEngine>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QToolBar>
 #include <algorithm>
 
@@ -28,10 +32,10 @@ QString& target()
     return path;
 }
 
-void reportUnwritable(QWidget* owner, const QString& path)
+void reportUnwritable(QWidget* owner, const QString& path, const QString& why)
 {
-    showError(owner,
-              QStringLiteral("Не удалось записать файл «%1».").arg(QDir::toNativeSeparators(path)));
+    showError(owner, QStringLiteral("Не удалось записать файл «%1» (%2).")
+                         .arg(QDir::toNativeSeparators(path), why));
 }
 
 // No printer: say so instead of printing nothing, and offer the document as a PDF file.
@@ -46,8 +50,9 @@ void offerPdf(const PrintJob& job, QWidget* owner)
                                      QDir(folder.isEmpty() ? QDir::homePath() : folder)
                                          .filePath(documentFileName(job.title, job.fallbackName)),
                                      QStringLiteral("PDF (*.pdf)"));
-    if (!path.isEmpty() && !writeDocumentPdf(job, path))
-        reportUnwritable(owner, path);
+    QString why;
+    if (!path.isEmpty() && !writeDocumentPdf(job, path, &why))
+        reportUnwritable(owner, path, why);
 }
 
 } // namespace
@@ -74,20 +79,50 @@ QString documentFileName(const QString& title, const QString& fallback)
     return name + QStringLiteral(".pdf");
 }
 
-bool writeDocumentPdf(const PrintJob& job, const QString& pdfPath)
+bool writeDocumentPdf(const PrintJob& job, const QString& pdfPath, QString* error)
 {
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(pdfPath);
-    job.setUp(printer);
-    return job.print(printer);
+    auto fail = [error](const QString& why) {
+        if (error)
+            *error = why;
+        return false;
+    };
+    // The whole document first, in a file of its own: a painter reports no failed write,
+    // so the file counts only when it ends as every PDF file does.
+    QTemporaryDir folder;
+    if (!folder.isValid())
+        return fail(folder.errorString());
+    const QString made = folder.filePath(QStringLiteral("document.pdf"));
+    {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(made);
+        job.setUp(printer);
+        if (!job.print(printer))
+            return fail(QStringLiteral("PDF"));
+    }
+    QFile madeFile(made);
+    if (!madeFile.open(QIODevice::ReadOnly))
+        return fail(madeFile.errorString());
+    const QByteArray pdf = madeFile.readAll();
+    if (!pdf.trimmed().endsWith("%%EOF"))
+        return fail(QStringLiteral("PDF: %1").arg(QDir::toNativeSeparators(made)));
+
+    const QFileInfo target(pdfPath);
+    if (target.exists() && !target.isFile() && !target.isDir()) {
+        QFile device(pdfPath);
+        if (!device.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+            return fail(device.errorString());
+        return writeAll(device, pdf, error);
+    }
+    return replaceFile(pdfPath, pdf, error);
 }
 
 void printDocument(const PrintJob& job, QWidget* owner)
 {
     if (!printTarget().isEmpty()) {
-        if (!writeDocumentPdf(job, printTarget()))
-            reportUnwritable(owner, printTarget());
+        QString why;
+        if (!writeDocumentPdf(job, printTarget(), &why))
+            reportUnwritable(owner, printTarget(), why);
         return;
     }
     // The default printer; a system that names none but has one still prints.
@@ -132,7 +167,19 @@ void previewDocument(const PrintJob& job, QWidget* owner)
         dialog.resize(std::min(width, available.width()), room.height());
     }
     QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
-                     [&job](QPrinter* device) { job.print(*device); });
+                     [&job, &dialog](QPrinter* device) {
+                         // The preview's own print into a PDF file is written whole or not
+                         // at all, as every PDF of the program; the pages it shows are drawn.
+                         const QPaintEngine* engine = device->paintEngine();
+                         if (engine && engine->type() == QPaintEngine::Pdf &&
+                             !device->outputFileName().isEmpty()) {
+                             QString why;
+                             if (!writeDocumentPdf(job, device->outputFileName(), &why))
+                                 reportUnwritable(&dialog, device->outputFileName(), why);
+                             return;
+                         }
+                         job.print(*device);
+                     });
     dialog.exec();
 }
 

@@ -29,11 +29,16 @@ struct PrintJob {
 void printDocument(const PrintJob& job, QWidget* owner);
 
 // The modal print preview; the user may print from there (into the print target
-// when one is set). Returns when it is closed.
+// when one is set; a PDF file is written as writeDocumentPdf does). Returns when it is
+// closed.
 void previewDocument(const PrintJob& job, QWidget* owner);
 
-// Writes the document into a PDF file; false when the file can't be written.
-bool writeDocumentPdf(const PrintJob& job, const QString& pdfPath);
+// Writes the document into a PDF file whole or not at all: the document is made in a
+// temporary file first, and an existing file is replaced only once the whole new one
+// has been written beside it (a full disk leaves the old file). A device or a pipe in
+// the file's place is written straight into. False, with the system's reason in
+// `error` (when given), when the document was not written.
+bool writeDocumentPdf(const PrintJob& job, const QString& pdfPath, QString* error = nullptr);
 
 // `--print-to FILE.pdf`: every print of this run writes into that file (the last
 // print wins). An empty path prints on the printer again.

@@ -1,5 +1,6 @@
 #include "ui/report/ResultSheet.h"
 
+#include "core/common/WholeFile.h"
 #include "core/report/SheetLayout.h"
 #include "ui/report/SheetPainter.h"
 #include "ui/report/TForm29.h"
@@ -25,9 +26,9 @@ PrintJob sheetJob(const SheetContent& content)
 
 } // namespace
 
-bool writeSheetPdf(const SheetContent& content, const QString& pdfPath)
+bool writeSheetPdf(const SheetContent& content, const QString& pdfPath, QString* error)
 {
-    return writeDocumentPdf(sheetJob(content), pdfPath);
+    return writeDocumentPdf(sheetJob(content), pdfPath, error);
 }
 
 QString sheetFileName(const QString& title)

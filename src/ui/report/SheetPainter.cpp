@@ -2,10 +2,12 @@
 
 #include "core/report/SheetLayout.h"
 
+#include <QBuffer>
 #include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPrinter>
 #include <QSvgRenderer>
 
@@ -150,14 +152,20 @@ void paintSheet(QPainter& painter, const SheetContent& content)
     painter.restore();
 }
 
-void setUpSheetPrinter(QPrinter& printer, const QString& documentName)
+QPageLayout sheetPageLayout()
 {
     const report::SheetDefinition& s = report::sheet();
-    printer.setPageLayout(
-        QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                    QMarginsF(s.marginLeft, s.marginTop, s.marginRight, s.marginBottom),
-                    QPageLayout::Millimeter));
-    printer.setFullPage(true); // the layout places every element from the paper's corner
+    QPageLayout layout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                       QMarginsF(s.marginLeft, s.marginTop, s.marginRight, s.marginBottom),
+                       QPageLayout::Millimeter);
+    layout.setMode(QPageLayout::FullPageMode); // every element placed from the paper's corner
+    return layout;
+}
+
+void setUpSheetPrinter(QPrinter& printer, const QString& documentName)
+{
+    printer.setPageLayout(sheetPageLayout());
+    printer.setFullPage(true);
     printer.setCopyCount(1);
     printer.setDocName(documentName);
 }
@@ -169,6 +177,21 @@ bool printSheetOn(QPrinter& printer, const SheetContent& content)
         return false;
     paintSheet(painter, content);
     return painter.end();
+}
+
+QByteArray sheetPdf(const SheetContent& content)
+{
+    QByteArray pdf;
+    QBuffer buffer(&pdf);
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&buffer);
+    writer.setResolution(1200); // as a high-resolution printer writing PDF
+    writer.setPageLayout(sheetPageLayout());
+    writer.setTitle(content.title);
+    QPainter painter(&writer);
+    paintSheet(painter, content);
+    painter.end();
+    return pdf;
 }
 
 } // namespace tolvex

@@ -3,6 +3,7 @@
 #include <QString>
 #include <functional>
 
+class QPageLayout;
 class QPainter;
 class QPrinter;
 class QRectF;
@@ -27,6 +28,10 @@ struct SheetContent {
 // the millimetres.
 void paintSheet(QPainter& painter, const SheetContent& content);
 
+// The sheet's paper: A4 portrait with the sheet's margins, drawn from the paper's
+// corner (full-page mode).
+QPageLayout sheetPageLayout();
+
 // Sets the printer up for the sheet: A4 portrait, the sheet's margins, one copy,
 // drawn from the paper's corner.
 void setUpSheetPrinter(QPrinter& printer, const QString& documentName);
@@ -34,5 +39,8 @@ void setUpSheetPrinter(QPrinter& printer, const QString& documentName);
 // Prints the sheet on a printer set up as above; false when the printer could not be
 // opened.
 bool printSheetOn(QPrinter& printer, const SheetContent& content);
+
+// The sheet as the bytes of a one-page A4 PDF file.
+QByteArray sheetPdf(const SheetContent& content);
 
 } // namespace tolvex

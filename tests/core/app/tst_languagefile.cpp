@@ -95,9 +95,18 @@ void TestLanguageFile::badFiles_data()
     QTest::newRow("line without = leaves its key missing")
         << QByteArray("[Form]\nLNG_180\nLNG_98=Weight\n") << title << QString() << 0 << QString();
 
+    // A value is cut at 4096 characters; a character is never cut in two.
     const QString longValue(100000, QChar(0x0416));
     QTest::newRow("very long value") << QByteArray("[Form]\nLNG_180=" + longValue.toUtf8() + "\n")
-                                     << title << longValue << 0 << QString();
+                                     << title << longValue.left(4096) << 0 << QString();
+    const QString full(4096, QChar('a'));
+    QTest::newRow("4096 characters, kept whole")
+        << QByteArray("[Spisok_material]\nLNG_239=" + full.toUtf8() + "\n") << title << QString()
+        << 0 << full;
+    const QString astral = QString(4095, QChar('b')) + QStringLiteral("\U0001F600tail");
+    QTest::newRow("cut before a character outside the BMP")
+        << QByteArray("[Spisok_material]\nLNG_239=" + astral.toUtf8() + "\n") << title << QString()
+        << 0 << QString(4095, QChar('b'));
 
     QTest::newRow("case of names")
         << QByteArray("[fOrM]\nlng_180=Small\n[SPISOK_MATERIAL]\nLnG_239=Any\n") << title << "Small"

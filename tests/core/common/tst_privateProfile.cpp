@@ -5,7 +5,9 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <sys/resource.h>
 
 using namespace tolvex;
@@ -83,6 +85,25 @@ private slots:
         QTest::newRow("empty") << QByteArray() << "s"
                                << "k"
                                << "<none>";
+        // Lines of more than 4 KiB, read as far as their key until their value is asked for.
+        const QByteArray x(5000, 'x');
+        QTest::newRow("long entry") << "[s]\n  Ключ  = \"" + x + "\" \n"
+                                    << "s"
+                                    << "ключ" << QString::fromLatin1(x);
+        QTest::newRow("long entry, Windows-1251")
+            << "[s]\n\xea=\xcc" + x + "\n"
+            << "s"
+            << "к" << QStringLiteral("М") + QString::fromLatin1(x);
+        QTest::newRow("long section line holding '='") << "[s=" + x + "]\nk=1\n"
+                                                       << "s=" + QString::fromLatin1(x) << "k"
+                                                       << "1";
+        QTest::newRow("long entry after a long comment") << "[s]\n;k=" + x + "\nk=" + x + "\n"
+                                                         << "s"
+                                                         << "k" << QString::fromLatin1(x);
+        QTest::newRow("long line without a key") << "[s]\n =" + x + "\nk=v\n"
+                                                 << "s"
+                                                 << "k"
+                                                 << "v";
     }
     void reading()
     {
@@ -253,7 +274,7 @@ private slots:
         if (fault == "too large")
             original += QByteArray(PrivateProfile::MaximumSize, ';');
         if (fault == "half-way")
-            original += QByteArray(64 * 1024, ';');
+            original += QByteArray(200, ';');
         if (fault == "folder")
             QVERIFY(QDir(folder).mkdir("tolvex.ini"));
         else if (fault != "nowhere")
@@ -265,13 +286,14 @@ private slots:
 
         Configuration c(folder);
         QCOMPARE(c.path() != ini, userFolder);
-        // A save that runs out of room half-way (here: past the largest file allowed).
+        // A save that runs out of room half-way (here: past the largest file allowed), with
+        // a file small enough to be written in one piece.
         rlimit limit{};
         getrlimit(RLIMIT_FSIZE, &limit);
         const rlimit before = limit;
         if (fault == "half-way") {
             std::signal(SIGXFSZ, SIG_IGN);
-            limit.rlim_cur = 16 * 1024;
+            limit.rlim_cur = 128;
             setrlimit(RLIMIT_FSIZE, &limit);
         }
         const bool first = c.writeMaterial(QStringLiteral("Олово - 7,3"));
@@ -285,6 +307,10 @@ private slots:
         // Told once, in the language chosen last.
         const QString notice = c.takeFailureNotice();
         QCOMPARE(notice.startsWith("The settings could not be saved to "), !saved);
+        // A save that ran out of room names the system's reason.
+        if (fault == "half-way")
+            QVERIFY2(notice.contains(QString::fromLocal8Bit(std::strerror(EFBIG))),
+                     qPrintable(notice));
         QVERIFY(c.takeFailureNotice().isEmpty());
         if (saved)
             QCOMPARE(Configuration(folder).readStartup().material, QStringLiteral("Олово - 7,3"));

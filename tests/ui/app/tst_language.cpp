@@ -230,8 +230,9 @@ void LanguageTest::badFiles_data()
     QTest::newRow("repeats and junk")
         << QByteArray("junk\n[Form]\nLNG_180=A\nLNG_180=B\nno equals sign\n[Form]\nLNG_180=C\n")
         << "A" << QString();
-    QTest::newRow("very long value") << "[Form]\nLNG_180=" + QByteArray(200000, 'z') + "\n"
-                                     << QString(200000, QChar('z')) << QString();
+    QTest::newRow("very long value, cut at 4096 characters")
+        << "[Form]\nLNG_180=" + QByteArray(200000, 'z') + "\n"
+        << QString(4096, QChar('z')) << QString();
     QTest::newRow("byte-order mark, mixed line ends")
         << QByteArray("\xEF\xBB\xBF[Form]\rLNG_180=Кран\r\n[Spisok_material]\nLNG_277=Сталь")
         << "Кран"

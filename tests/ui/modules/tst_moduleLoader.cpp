@@ -89,10 +89,12 @@ private slots:
         // The description comes after the message.
         for (int before : windows.boxesBefore)
             QCOMPARE(before, 1);
-        // A module that opened stays loaded; after a failure every handle is released.
+        // A library whose entry point ran stays loaded, failure or not: what it opened
+        // (Nonfer's panel in the main window) goes on painting with the library's code.
         QLibrary probe(
             modules::libraryName(nonferrous ? modules::NonferLibrary : modules::VoltmodLibrary));
-        QCOMPARE(probe.isLoaded(), box.isEmpty());
+        QCOMPARE(probe.isLoaded(), !calls.isEmpty());
+        QVERIFY(!main.grab().isNull());
     }
 
     void motorsProgramAbsentShowsNothing()

@@ -11,6 +11,7 @@
 #include "ui/report/TForm29.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
@@ -22,6 +23,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolBar>
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <sys/resource.h>
 
 using namespace tolvex;
 using namespace tolvex::test;
@@ -256,33 +261,79 @@ void tst_resultSheet::previewRightAfterStartMatchesPrint()
     QVERIFY(a == b);
 }
 
+// A sheet that can't be printed or written: a box says so (with the system's reason
+// for a file), and a file that was there stays as it was.
 void tst_resultSheet::printFailures_data()
 {
     QTest::addColumn<QString>("target");
+    QTest::addColumn<int>("sizeLimit"); // the largest file this process may write; 0: any
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("reason");
 
-    QTest::newRow("no printer") << QString() << QStringLiteral("Information")
-                                << QStringLiteral("Принтер не найден.");
+    QTest::newRow("no printer") << QString() << 0 << QStringLiteral("Information")
+                                << QStringLiteral("Принтер не найден.") << QString();
     QTest::newRow("unwritable target")
-        << QStringLiteral("/nonexistent-folder/sheet.pdf") << QStringLiteral("Error")
-        << QStringLiteral("Не удалось записать файл «/nonexistent-folder/sheet.pdf».");
+        << QStringLiteral("/nonexistent-folder/sheet.pdf") << 0 << QStringLiteral("Error")
+        << QStringLiteral("Не удалось записать файл «/nonexistent-folder/sheet.pdf»") << QString();
+    QTest::newRow("a full disk") << QStringLiteral("/dev/full") << 0 << QStringLiteral("Error")
+                                 << QStringLiteral("Не удалось записать файл «/dev/full»")
+                                 << QCoreApplication::translate("QIODevice",
+                                                                "No space left on device");
+    // The old sheet is there; the new one is larger than the file may grow.
+    QTest::newRow("room for part of the sheet")
+        << QStringLiteral("old.pdf") << 4096 << QStringLiteral("Error")
+        << QStringLiteral("Не удалось записать файл «") << QString::fromLocal8Bit(strerror(EFBIG));
 }
 
 void tst_resultSheet::printFailures()
 {
     QFETCH(QString, target);
+    QFETCH(int, sizeLimit);
     QFETCH(QString, caption);
     QFETCH(QString, text);
+    QFETCH(QString, reason);
     if (target.isEmpty() && !QPrinterInfo::availablePrinters().isEmpty())
         QSKIP("this machine has a printer");
+    if (target == QStringLiteral("/dev/full") && !QFileInfo(target).exists())
+        QSKIP("no /dev/full here");
+    const QTemporaryDir folder;
+    const QByteArray old = "%PDF-1.4 the sheet printed before\n%%EOF\n";
+    if (sizeLimit) {
+        target = QDir(folder.path()).filePath(target);
+        QFile file(target);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(old);
+    }
     setPrintTarget(target);
     TForm29 sheet;
     ModalWatcher watcher(QMessageBox::Cancel);
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    const rlimit before = limit;
+    if (sizeLimit) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        limit.rlim_cur = rlim_t(sizeLimit);
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
     printSheet(sheet, QStringLiteral("Труба"), pipeReport(), Drawing::None, nullptr);
+    setrlimit(RLIMIT_FSIZE, &before);
+
     QCOMPARE(watcher.seen().size(), 1);
     QCOMPARE(watcher.seen().first().caption, caption);
-    QVERIFY2(watcher.seen().first().text.startsWith(text), qPrintable(watcher.seen().first().text));
+    const QString said = watcher.seen().first().text;
+    QVERIFY2(said.startsWith(text), qPrintable(said));
+    QVERIFY2(said.contains(reason), qPrintable(said));
+    if (sizeLimit) {
+        // The old sheet as it was, and nothing else left beside it.
+        QFile file(target);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), old);
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden),
+                 QStringList{QStringLiteral("old.pdf")});
+    }
+    if (target == QStringLiteral("/dev/full"))
+        QVERIFY(!QFileInfo(target).isFile()); // still the device, not a file put in its place
 }
 
 QTEST_MAIN(tst_resultSheet)
