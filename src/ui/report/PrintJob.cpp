@@ -86,26 +86,31 @@ bool writeDocumentPdf(const PrintJob& job, const QString& pdfPath, QString* erro
             *error = why;
         return false;
     };
-    // The whole document first, in a file of its own: a painter reports no failed write,
-    // so the file counts only when it ends as every PDF file does.
-    QTemporaryDir folder;
-    if (!folder.isValid())
-        return fail(folder.errorString());
-    const QString made = folder.filePath(QStringLiteral("document.pdf"));
-    {
-        QPrinter printer(QPrinter::HighResolution);
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(made);
-        job.setUp(printer);
-        if (!job.print(printer))
-            return fail(QStringLiteral("PDF"));
+    // The whole document first, in memory or in a file of its own: a painter reports no
+    // failed write, so a file made counts only when it ends as every PDF file does.
+    QByteArray pdf;
+    if (job.pdf) {
+        pdf = job.pdf();
+    } else {
+        QTemporaryDir folder;
+        if (!folder.isValid())
+            return fail(folder.errorString());
+        const QString made = folder.filePath(QStringLiteral("document.pdf"));
+        {
+            QPrinter printer(QPrinter::HighResolution);
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(made);
+            job.setUp(printer);
+            if (!job.print(printer))
+                return fail(QStringLiteral("PDF"));
+        }
+        QFile madeFile(made);
+        if (!madeFile.open(QIODevice::ReadOnly))
+            return fail(madeFile.errorString());
+        pdf = madeFile.readAll();
     }
-    QFile madeFile(made);
-    if (!madeFile.open(QIODevice::ReadOnly))
-        return fail(madeFile.errorString());
-    const QByteArray pdf = madeFile.readAll();
     if (!pdf.trimmed().endsWith("%%EOF"))
-        return fail(QStringLiteral("PDF: %1").arg(QDir::toNativeSeparators(made)));
+        return fail(QStringLiteral("PDF"));
 
     const QFileInfo target(pdfPath);
     if (target.exists() && !target.isFile() && !target.isDir()) {

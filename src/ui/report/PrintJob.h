@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <functional>
 
@@ -21,6 +22,9 @@ struct PrintJob {
     QString fallbackName; // the file name's stem when the title gives none
     std::function<void(QPrinter&)> setUp;
     std::function<bool(QPrinter&)> print; // false when the printer could not be opened
+    // The whole document as the bytes of a PDF file, made in memory; when empty, the PDF
+    // file is made through `print` in a temporary file.
+    std::function<QByteArray()> pdf;
 };
 
 // Prints at once on the default printer, no dialog; with a print target set, into

@@ -21,7 +21,8 @@ PrintJob sheetJob(const SheetContent& content)
             QStringLiteral("sheetPreview"),
             QString::fromUtf8(report::sheet().caption),
             [title = content.title](QPrinter& printer) { setUpSheetPrinter(printer, title); },
-            [content](QPrinter& printer) { return printSheetOn(printer, content); }};
+            [content](QPrinter& printer) { return printSheetOn(printer, content); },
+            [content] { return sheetPdf(content); }};
 }
 
 } // namespace

@@ -257,7 +257,8 @@ PrintJob tableJob(const TableDocument& document)
                 printer.setCopyCount(1);
                 printer.setDocName(document.title);
             },
-            [document](QPrinter& printer) { return printTable(printer, document); }};
+            [document](QPrinter& printer) { return printTable(printer, document); },
+            {}};
 }
 
 } // namespace tolvex
