@@ -1,6 +1,10 @@
 #pragma once
 
+#include "CoreSupport.h"
+
+#include <QApplication>
 #include <QDesktopServices>
+#include <QImage>
 #include <QList>
 #include <QMessageBox>
 #include <QString>
@@ -91,6 +95,8 @@ public:
 
 private:
     void poll();
+    static int s_alive; // watchers alive now: the modal guard leaves boxes to them
+    friend bool modalWatcherAlive();
     QMessageBox::StandardButton m_answer;
     QTimer m_timer;
     QList<SeenBox> m_seen;
@@ -124,6 +130,15 @@ QStringList clippedWidgets(QWidget* window);
 // Saves a picture of the window into $TOLVEX_SHOTS (when set) as NAME.png, for a look by eye.
 void saveShot(QWidget* window, const QString& name);
 
+// Whether a ModalWatcher answers boxes now.
+bool modalWatcherAlive();
+// Watches for a modal window that nothing answers: after two seconds it is closed and
+// the running test fails, naming it, instead of waiting for a click that never comes.
+void installModalGuard();
+
+// The first page of a PDF file as a picture at `dpi` (pdftoppm; null when it fails).
+QImage pdfPage(const QString& pdf, int dpi, bool gray = false);
+
 // A named control of a window; a warning names it when it is missing.
 template <typename T> T* child(const QWidget* window, const QString& name)
 {
@@ -139,3 +154,20 @@ void pick(QComboBox* box, int index);
 void typeInto(QLineEdit* edit, const QString& text);
 
 } // namespace tolvex::test
+
+// A window test's main(): the test environment, a QApplication and the modal guard.
+#define TOLVEX_TEST_MAIN(TestObject)                                                               \
+    int main(int argc, char* argv[])                                                               \
+    {                                                                                              \
+        tolvex::test::TestEnvironment environment(argv[0]);                                        \
+        if (!environment.missing().isEmpty()) {                                                    \
+            qCritical("%s", qPrintable(environment.missing()));                                    \
+            return 1;                                                                              \
+        }                                                                                          \
+        QApplication app(argc, argv);                                                              \
+        app.setAttribute(Qt::AA_Use96Dpi, true);                                                   \
+        tolvex::test::installModalGuard();                                                         \
+        TestObject tc;                                                                             \
+        QTEST_SET_MAIN_SOURCE_PATH                                                                 \
+        return QTest::qExec(&tc, argc, argv);                                                      \
+    }

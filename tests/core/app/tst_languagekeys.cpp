@@ -1,3 +1,4 @@
+#include "CoreSupport.h"
 #include "Windows1251.h"
 #include "core/app/LanguageFile.h"
 #include "core/app/LanguageKeys.h"
@@ -358,5 +359,5 @@ void TestLanguageKeys::englishNamesKeepTheirDensities()
     QVERIFY(plan.alloys[0].contains(QStringLiteral(" AL1 - ")));
 }
 
-QTEST_GUILESS_MAIN(TestLanguageKeys)
+TOLVEX_TEST_GUILESS_MAIN(TestLanguageKeys)
 #include "tst_languagekeys.moc"

@@ -1,4 +1,5 @@
 // Flat blanks: area routines, result lines and the number form of the lines.
+#include "CoreSupport.h"
 #include "core/geometry/FlatBlanks.h"
 #include "core/geometry/GeometryNumbers.h"
 
@@ -168,14 +169,16 @@ void tst_FlatBlanks::impossibleTriangle()
 void tst_FlatBlanks::badInput_data()
 {
     QTest::addColumn<QString>("text");
-    QTest::newRow("empty") << "";
-    QTest::newRow("minus") << "-";
-    QTest::newRow("separator") << ",";
-    QTest::newRow("garbage") << "12abc";
-    QTest::newRow("point under comma") << "1.5";
-    QTest::newRow("huge") << "9" + QString(63, '9');
-    QTest::newRow("negative huge") << "-9" + QString(62, '9');
-    QTest::newRow("beyond a double") << "1E200";
+    // The right triangle's area no double holds: an overflow, not a line.
+    QTest::addColumn<bool>("overflow");
+    QTest::newRow("empty") << "" << false;
+    QTest::newRow("minus") << "-" << false;
+    QTest::newRow("separator") << "," << false;
+    QTest::newRow("garbage") << "12abc" << false;
+    QTest::newRow("point under comma") << "1.5" << false;
+    QTest::newRow("huge") << "9" + QString(63, '9') << false;
+    QTest::newRow("negative huge") << "-9" + QString(62, '9') << false;
+    QTest::newRow("beyond a double") << "1E200" << true;
 }
 
 void tst_FlatBlanks::badInput()
@@ -189,12 +192,11 @@ void tst_FlatBlanks::badInput()
             QVERIFY2(!line.contains("INF", Qt::CaseInsensitive), qPrintable(line));
         }
     }
-    // An area no double holds is an overflow, not a line.
-    if (QByteArray(QTest::currentDataTag()) == "beyond a double") {
-        const QStringList fields{text, text, text, text};
-        QCOMPARE(computeBlank(Blank::TreugPrjm1, fields, 7.85, LineLanguage::Russian, Comma).status,
-                 BlankOutcome::FloatError);
-    }
+    QFETCH(bool, overflow);
+    const QStringList fields{text, text, text, text};
+    QCOMPARE(computeBlank(Blank::TreugPrjm1, fields, 7.85, LineLanguage::Russian, Comma).status ==
+                 BlankOutcome::FloatError,
+             overflow);
 }
 
 void tst_FlatBlanks::blankNumberForm_data()
@@ -227,5 +229,5 @@ void tst_FlatBlanks::blankNumberForm()
     QTEST(blankNumber(value, Comma), "text");
 }
 
-QTEST_GUILESS_MAIN(tst_FlatBlanks)
+TOLVEX_TEST_GUILESS_MAIN(tst_FlatBlanks)
 #include "tst_FlatBlanks.moc"

@@ -1,3 +1,4 @@
+#include "CoreSupport.h"
 #include "core/app/LanguageFile.h"
 #include "core/materials/DensitySelection.h"
 #include "core/materials/MaterialCatalogue.h"
@@ -163,5 +164,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(MaterialsTest)
+TOLVEX_TEST_GUILESS_MAIN(MaterialsTest)
 #include "tst_materials.moc"

@@ -431,5 +431,5 @@ void HostileText::sweep()
     QVERIFY2(faults.isEmpty(), qPrintable(QString::number(faults.size()) + " faults"));
 }
 
-QTEST_MAIN(HostileText)
+TOLVEX_TEST_MAIN(HostileText)
 #include "tst_hostileText.moc"

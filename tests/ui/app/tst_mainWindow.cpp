@@ -562,5 +562,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(MainWindowTest)
+TOLVEX_TEST_MAIN(MainWindowTest)
 #include "tst_mainWindow.moc"

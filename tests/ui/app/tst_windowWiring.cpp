@@ -306,5 +306,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(WindowWiringTest)
+TOLVEX_TEST_MAIN(WindowWiringTest)
 #include "tst_windowWiring.moc"

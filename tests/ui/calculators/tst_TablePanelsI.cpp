@@ -27,8 +27,8 @@ class TestTablePanelsI : public QObject
 {
     Q_OBJECT
 private slots:
-    void initTestCase();
-    void cleanupTestCase();
+    void init();
+    void cleanup();
     void layout_data();
     void layout();
     void pipeAtStart();
@@ -86,7 +86,8 @@ private:
     std::unique_ptr<RunningProgram> m_program;
 };
 
-void TestTablePanelsI::initTestCase()
+// A fresh program for every test function: each stands on its own.
+void TestTablePanelsI::init()
 {
     m_folder = std::make_unique<ProgramFolder>();
     m_program = std::make_unique<RunningProgram>();
@@ -94,7 +95,7 @@ void TestTablePanelsI::initTestCase()
     main()->activateWindow();
 }
 
-void TestTablePanelsI::cleanupTestCase()
+void TestTablePanelsI::cleanup()
 {
     m_program.reset();
     m_folder.reset();
@@ -554,5 +555,5 @@ void TestTablePanelsI::groupOpeningResets()
         QCOMPARE(field(name)->text(), "0");
 }
 
-QTEST_MAIN(TestTablePanelsI)
+TOLVEX_TEST_MAIN(TestTablePanelsI)
 #include "tst_TablePanelsI.moc"

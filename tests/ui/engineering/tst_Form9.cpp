@@ -23,7 +23,7 @@ class tst_Form9 : public QObject
 {
     Q_OBJECT
 private slots:
-    void initTestCase();
+    void init();
     void tabsAndGrid();
     void pictureTexts_data();
     void pictureTexts();
@@ -40,7 +40,7 @@ private:
     std::unique_ptr<QWidget> m_window;
 };
 
-void tst_Form9::initTestCase()
+void tst_Form9::init()
 {
     m_window.reset(createForm9({m_directory, m_language}));
     m_window->show();
@@ -158,5 +158,5 @@ void tst_Form9::lookedAt()
     pages->setCurrentIndex(2);
 }
 
-QTEST_MAIN(tst_Form9)
+TOLVEX_TEST_MAIN(tst_Form9)
 #include "tst_Form9.moc"

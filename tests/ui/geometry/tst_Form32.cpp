@@ -385,5 +385,5 @@ void tst_Form32::nothingClipped()
     m_window->close();
 }
 
-QTEST_MAIN(tst_Form32)
+TOLVEX_TEST_MAIN(tst_Form32)
 #include "tst_Form32.moc"

@@ -335,5 +335,5 @@ void tst_Form6::nothingClipped()
     }
 }
 
-QTEST_MAIN(tst_Form6)
+TOLVEX_TEST_MAIN(tst_Form6)
 #include "tst_Form6.moc"

@@ -313,5 +313,5 @@ void tst_frmVolume::wholeNumbersOnly()
     QTEST(edit.value(), "value");
 }
 
-QTEST_MAIN(tst_frmVolume)
+TOLVEX_TEST_MAIN(tst_frmVolume)
 #include "tst_frmVolume.moc"

@@ -1,3 +1,4 @@
+#include "TestSupport.h"
 #include "ModuleTestSupport.h"
 
 #include "core/app/Configuration.h"
@@ -203,5 +204,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestAboutWindows)
+TOLVEX_TEST_MAIN(TestAboutWindows)
 #include "tst_aboutWindows.moc"

@@ -1,3 +1,4 @@
+#include "TestSupport.h"
 #include "ModuleTestSupport.h"
 
 #include "core/app/LanguageState.h"
@@ -130,5 +131,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestModuleLoader)
+TOLVEX_TEST_MAIN(TestModuleLoader)
 #include "tst_moduleLoader.moc"

@@ -1,3 +1,4 @@
+#include "TestSupport.h"
 #include "ModuleTestSupport.h"
 
 #include "core/app/LanguageState.h"
@@ -251,5 +252,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestSteelWindows)
+TOLVEX_TEST_MAIN(TestSteelWindows)
 #include "tst_steelWindows.moc"

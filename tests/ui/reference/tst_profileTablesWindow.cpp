@@ -386,5 +386,5 @@ void tst_profileTablesWindow::bothLanguagesLegible()
              QStringLiteral("Pr&operties"));
 }
 
-QTEST_MAIN(tst_profileTablesWindow)
+TOLVEX_TEST_MAIN(tst_profileTablesWindow)
 #include "tst_profileTablesWindow.moc"

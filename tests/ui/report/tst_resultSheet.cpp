@@ -285,5 +285,5 @@ void tst_resultSheet::printFailures()
     QVERIFY2(watcher.seen().first().text.startsWith(text), qPrintable(watcher.seen().first().text));
 }
 
-QTEST_MAIN(tst_resultSheet)
+TOLVEX_TEST_MAIN(tst_resultSheet)
 #include "tst_resultSheet.moc"

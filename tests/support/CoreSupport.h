@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <memory>
+
+// Support that every test can link, window tests and core tests alike: the process
+// environment a test program runs in, files, other programs, printed PDF files.
+namespace tolvex::test
+{
+
+// The environment a test program needs, set before its application object exists so
+// that the program does not depend on how it was started (by ctest, by hand, alone):
+// the locale (Russian unless the program's name ends in "_en"), the offscreen
+// platform, a private runtime folder, a private user settings folder and a temporary
+// program folder, so that no setting is ever written beside the test program. A test
+// function that hangs is stopped after a minute.
+class TestEnvironment
+{
+public:
+    explicit TestEnvironment(const char* programPath);
+    ~TestEnvironment();
+    TestEnvironment(const TestEnvironment&) = delete;
+    TestEnvironment& operator=(const TestEnvironment&) = delete;
+    // The message naming what is missing; empty when the program can run.
+    QString missing() const { return m_missing; }
+
+private:
+    std::unique_ptr<QTemporaryDir> m_root;
+    QString m_missing;
+};
+
+// The bytes of a file (empty when it cannot be read) and writing them.
+QByteArray readFile(const QString& path);
+bool writeFile(const QString& path, const QByteArray& bytes);
+
+// Whether a program is found on PATH.
+bool haveProgram(const QString& program);
+// The standard output of a program run to its end within `timeoutMs` (empty when it
+// cannot start or does not finish in time; then it is stopped).
+QString run(const QString& program, const QStringList& args, int timeoutMs = 30000);
+// The text of a PDF file in its printed layout (pdftotext -layout).
+QString pdfText(const QString& pdf);
+
+} // namespace tolvex::test
+
+// A core test's main(): the test environment, then a QCoreApplication.
+#define TOLVEX_TEST_GUILESS_MAIN(TestObject)                                                       \
+    int main(int argc, char* argv[])                                                               \
+    {                                                                                              \
+        tolvex::test::TestEnvironment environment(argv[0]);                                        \
+        if (!environment.missing().isEmpty()) {                                                    \
+            qCritical("%s", qPrintable(environment.missing()));                                    \
+            return 1;                                                                              \
+        }                                                                                          \
+        QCoreApplication app(argc, argv);                                                          \
+        app.setAttribute(Qt::AA_Use96Dpi, true);                                                   \
+        TestObject tc;                                                                             \
+        QTEST_SET_MAIN_SOURCE_PATH                                                                 \
+        return QTest::qExec(&tc, argc, argv);                                                      \
+    }
