@@ -46,6 +46,13 @@ QString pdfText(const QString& pdf);
 
 } // namespace tolvex::test
 
+// Skips the running test function (only it) when a program it needs is not installed.
+#define TOLVEX_NEEDS_PROGRAM(program)                                                              \
+    do {                                                                                           \
+        if (!tolvex::test::haveProgram(QStringLiteral(program)))                                   \
+            QSKIP(program " is not installed (poppler-utils)");                                    \
+    } while (false)
+
 // A core test's main(): the test environment, then a QCoreApplication.
 #define TOLVEX_TEST_GUILESS_MAIN(TestObject)                                                       \
     int main(int argc, char* argv[])                                                               \

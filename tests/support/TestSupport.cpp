@@ -234,6 +234,18 @@ void pick(QComboBox* box, int index)
     emit box->activated(index);
 }
 
+bool chooseMaterial(const QWidget* window, const QString& entry)
+{
+    auto* box = window ? window->findChild<QComboBox*>(QStringLiteral("RzComboBox1")) : nullptr;
+    const int row = box ? box->findText(entry) : -1;
+    if (row < 0) {
+        qWarning("no material list entry %s", qPrintable(entry));
+        return false;
+    }
+    pick(box, row);
+    return true;
+}
+
 void typeInto(QLineEdit* edit, const QString& text)
 {
     edit->setFocus();

@@ -150,6 +150,9 @@ template <typename T> T* child(const QWidget* window, const QString& name)
 
 // Sets a combo box's current index as a user's pick (runs the activation handlers).
 void pick(QComboBox* box, int index);
+// Chooses an entry of a window's material list (RzComboBox1) by its text, as a user
+// would; false, with a warning naming it, when the list or the entry is missing.
+bool chooseMaterial(const QWidget* window, const QString& entry);
 // Types a text into a line edit as a user (clears it first), Cyrillic included.
 void typeInto(QLineEdit* edit, const QString& text);
 

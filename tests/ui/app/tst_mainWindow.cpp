@@ -56,10 +56,7 @@ QLineEdit* field(const RunningProgram& p, const char* name)
 
 void chooseMaterial(const RunningProgram& p, const QString& text)
 {
-    auto* box = p.find<QComboBox>("frmGeneral", "RzComboBox1");
-    const int row = box->findText(text);
-    QVERIFY2(row >= 0, qPrintable(text));
-    pick(box, row);
+    QVERIFY2(tolvex::test::chooseMaterial(p.main(), text), qPrintable(text));
 }
 
 } // namespace
@@ -284,6 +281,7 @@ private slots:
     {
         QFETCH(QString, typed);
         QFETCH(QString, shown);
+        ProgramFolder folder;
         RunningProgram p;
         openGroup(p, "gbProkat");
         QLineEdit* edit = field(p, "RzNumericEdit25");

@@ -13,7 +13,6 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
-#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -26,14 +25,6 @@ using namespace tolvex::test;
 namespace
 {
 
-QString run(const QString& program, const QStringList& args)
-{
-    QProcess p;
-    p.start(program, args);
-    p.waitForFinished(30000);
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
-
 void click(const RunningProgram& p, const QString& name)
 {
     auto* button = p.find<QAbstractButton>(QStringLiteral("frmGeneral"), name);
@@ -42,12 +33,9 @@ void click(const RunningProgram& p, const QString& name)
 }
 
 // Whether the sheet's picture box (below the memo) holds any drawing: the page at 30 dpi.
-bool pictureBoxInked(const QString& pdf, const QString& folder)
+bool pictureBoxInked(const QString& pdf)
 {
-    run(QStringLiteral("pdftoppm"),
-        {QStringLiteral("-r"), QStringLiteral("30"), QStringLiteral("-gray"),
-         QStringLiteral("-singlefile"), pdf, folder + QStringLiteral("/page")});
-    const QImage page(folder + QStringLiteral("/page.pgm"));
+    const QImage page = pdfPage(pdf, 30, true);
     // The box: 62,9 … 150 mm from the left, 87 … 160 mm from the top.
     const double px = 30 / 25.4;
     for (int y = int(90 * px); y < int(158 * px); ++y)
@@ -119,13 +107,13 @@ private slots:
         QFETCH(QString, print);
         QFETCH(QString, title);
         QFETCH(bool, picture);
+        TOLVEX_NEEDS_PROGRAM("pdftotext");
         ProgramFolder folder;
         const QString pdf = folder.file(QStringLiteral("sheet.pdf"));
         RunningProgram p({QStringLiteral("--print-to"), pdf});
         click(p, group);
         click(p, print);
-        const QStringList lines = run(QStringLiteral("pdftotext"), {"-layout", pdf, "-"})
-                                      .split(QChar('\n'), Qt::SkipEmptyParts);
+        const QStringList lines = pdfText(pdf).split(QChar('\n'), Qt::SkipEmptyParts);
         QStringList seen;
         for (const QString& line : lines)
             if (!line.simplified().isEmpty()) // the page ends in a form feed
@@ -136,11 +124,12 @@ private slots:
                                       QStringLiteral("Данный расчет произведен в справочнике "
                                                      "Tolvex версии 6.00")};
         QVERIFY2(seen == expected, qPrintable(seen.join(QStringLiteral(" | "))));
-        QCOMPARE(pictureBoxInked(pdf, folder.path()), picture);
+        QCOMPARE(pictureBoxInked(pdf), picture);
     }
 
     void roundBarSheetIsOneA4Page()
     {
+        TOLVEX_NEEDS_PROGRAM("pdfinfo");
         ProgramFolder folder;
         const QString pdf = folder.file(QStringLiteral("sheet.pdf"));
         RunningProgram p({QStringLiteral("--print-to"), pdf});
@@ -160,6 +149,7 @@ private slots:
 
     void sketchButtons()
     {
+        ProgramFolder folder;
         RunningProgram p;
         auto* sketch = p.window(QStringLiteral("Form30"));
         auto* picture = sketch->findChild<SvgPicture*>(QStringLiteral("Image1"));
@@ -225,6 +215,7 @@ private slots:
         QFETCH(QString, button);
         QFETCH(QString, window);
         QFETCH(bool, modal);
+        ProgramFolder folder;
         RunningProgram p;
         click(p, group);
         click(p, button);
@@ -250,6 +241,7 @@ private slots:
     {
         QFETCH(QString, item);
         QFETCH(QString, window);
+        ProgramFolder folder;
         RunningProgram p;
         auto* tray = p.main()->findChild<QMenu*>(QStringLiteral("PopupMenu2"));
         auto* action = tray->findChild<QAction*>(item);

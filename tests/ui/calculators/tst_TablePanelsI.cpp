@@ -68,10 +68,7 @@ private:
     }
     void chooseMaterial(const QString& text) const
     {
-        QComboBox* box = list(QStringLiteral("RzComboBox1"));
-        const int row = box->findText(text);
-        QVERIFY2(row >= 0, qPrintable(text));
-        pick(box, row);
+        QVERIFY2(tolvex::test::chooseMaterial(m_program->main(), text), qPrintable(text));
     }
     // Presses a button and gives the texts of the boxes it showed.
     QStringList boxesOf(const QString& button) const

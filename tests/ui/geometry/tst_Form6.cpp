@@ -56,8 +56,7 @@ private:
     QString text(const QString& label) const { return get<QLabel>(label)->text(); }
     void pickMaterial(const QString& entry) const
     {
-        auto* box = get<QComboBox>(QStringLiteral("RzComboBox1"));
-        pick(box, box->findText(entry));
+        QVERIFY2(chooseMaterial(m_window, entry), qPrintable(entry));
     }
     void computeTriangle() const
     {

@@ -15,7 +15,6 @@
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinterInfo>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QStandardPaths>
@@ -32,15 +31,6 @@ namespace
 const QString heading = QStringLiteral("Результат расчета.");
 const QString footer = QStringLiteral("Данный расчет произведен в справочнике Tolvex версии 6.00");
 
-QString run(const QString& program, const QStringList& args)
-{
-    QProcess process;
-    process.start(program, args);
-    if (!process.waitForFinished(30000))
-        return {};
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
-
 // The lines in `lines` (trimmed, non-empty) appear in `text` in this order; else the
 // first that does not.
 QString firstMissing(const QString& text, const QStringList& lines)
@@ -56,15 +46,6 @@ QString firstMissing(const QString& text, const QStringList& lines)
         from = at + wanted.size();
     }
     return {};
-}
-
-// The first page of a PDF at `dpi`.
-QImage pageImage(const QString& pdf, int dpi)
-{
-    const QString prefix = pdf + QStringLiteral(".page");
-    run(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-singlefile"),
-                                     QStringLiteral("-r"), QString::number(dpi), pdf, prefix});
-    return QImage(prefix + QStringLiteral(".png")).convertToFormat(QImage::Format_RGB32);
 }
 
 // The first and the last row (mm from the paper's top) holding a pure red pixel.
@@ -123,8 +104,6 @@ private:
 void tst_resultSheet::initTestCase()
 {
     QVERIFY(m_dir.isValid());
-    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
-        QSKIP("poppler-utils are not installed");
 }
 
 void tst_resultSheet::cleanup()
@@ -162,6 +141,7 @@ void tst_resultSheet::printedTexts_data()
 
 void tst_resultSheet::printedTexts()
 {
+    TOLVEX_NEEDS_PROGRAM("pdftotext");
     QFETCH(QString, title);
     QFETCH(QString, report);
     const QString pdf = m_dir.filePath(QStringLiteral("%1.pdf").arg(QTest::currentDataTag()));
@@ -171,8 +151,7 @@ void tst_resultSheet::printedTexts()
     printSheet(sheet, title, report, Drawing::Channel, nullptr);
     QVERIFY2(watcher.seen().isEmpty(), qPrintable(watcher.texts().join(u'|')));
 
-    const QString text =
-        run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    const QString text = pdfText(pdf);
     const QStringList expected =
         QStringList{heading, title} + report.split(QStringLiteral("\r\n")) + QStringList{footer};
     const QString missing = firstMissing(text, expected);
@@ -189,6 +168,7 @@ void tst_resultSheet::printedTexts()
 
 void tst_resultSheet::pictureBelowLongReport()
 {
+    TOLVEX_NEEDS_PROGRAM("pdftoppm");
     // A drawing that fills its box: a red square.
     const QString svg = m_dir.filePath(QStringLiteral("square.svg"));
     QFile file(svg);
@@ -202,13 +182,15 @@ void tst_resultSheet::pictureBelowLongReport()
     // A line of Arial 12 pt takes 12 × 1.149 (ascent, descent, leading) = 13.79 pt =
     // 4.865 mm, so 40 lines take the memo from 34.3 to 228.9 mm; the picture follows
     // 6.2 mm lower (235.1 mm) and ends 6.2 mm above the footer (282.0 mm).
-    const auto [first, last] = redRowsMm(pageImage(pdf, 50), 50);
+    const auto [first, last] = redRowsMm(pdfPage(pdf, 50), 50);
     QVERIFY2(qAbs(first - 235) <= 1 && qAbs(last - 275) <= 1,
              qPrintable(QStringLiteral("picture from %1 to %2 mm").arg(first).arg(last)));
 }
 
 void tst_resultSheet::previewRightAfterStartMatchesPrint()
 {
+    TOLVEX_NEEDS_PROGRAM("pdftotext");
+    TOLVEX_NEEDS_PROGRAM("pdftoppm");
     // A fresh panel's report box holds its design text; the preview shows it.
     const QString title = QStringLiteral("Прокат круглый");
     const QString report = QStringLiteral("Итог вычислений");
@@ -243,14 +225,13 @@ void tst_resultSheet::previewRightAfterStartMatchesPrint()
                             .arg(previewWidth)
                             .arg(toolBarWidth)
                             .arg(screenWidth)));
-    const QString text = run(QStringLiteral("pdftotext"),
-                             {QStringLiteral("-layout"), previewed, QStringLiteral("-")});
+    const QString text = pdfText(previewed);
     QVERIFY2(firstMissing(text, {heading, title, report, footer}).isEmpty(), qPrintable(text));
 
     setPrintTarget(printed);
     printSheet(sheet, title, report, Drawing::None, nullptr);
-    const QImage a = pageImage(previewed, 60);
-    const QImage b = pageImage(printed, 60);
+    const QImage a = pdfPage(previewed, 60);
+    const QImage b = pdfPage(printed, 60);
     QVERIFY(!a.isNull());
     QCOMPARE(a.size(), b.size());
     QVERIFY(a == b);
