@@ -231,14 +231,14 @@ void TestTablePanelsI::pipeAlloy()
     field("RzNumericEdit19")->setText("1");
     QVERIFY(get<QCheckBox>("cbTrubaSquare")->isChecked());
     click("RzBitBtn23");
+    // π × (57 − 3,5) × 3,5 mm² × 1 m × 8,3 g/cm³ = 4,882584762392917 kg; with an alloy
+    // the report takes the weight field's whole text, not its first nine characters.
+    QCOMPARE(field("RzNumericEdit20")->text(), QStringLiteral("4,88258476239292"));
     QCOMPARE(report("RzMemo11"),
              Head +
                  "Материал трубы: Латунь литейная по ГОСТ 17711-72 ЛК80-3Л - 8,3\r\n"
                  "внешний диаметр трубы 57 мм.,\r\nтолщина стенки трубы 3,5 мм.,\r\n"
-                 "при длине трубы в 1 м.,\r\nобщий вес трубы составит: " +
-                 field("RzNumericEdit20")->text() + " кг.");
-    QVERIFY(field("RzNumericEdit20")->text().size() > 9);
-    chooseMaterial(QStringLiteral("Сталь конструкционная - 7,85"));
+                 "при длине трубы в 1 м.,\r\nобщий вес трубы составит: 4,88258476239292 кг.");
 }
 
 // A diameter given without its kind is refused with a clear message.
