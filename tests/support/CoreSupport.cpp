@@ -55,7 +55,7 @@ bool haveProgram(const QString& program)
     return !QStandardPaths::findExecutable(program).isEmpty();
 }
 
-QString run(const QString& program, const QStringList& args, int timeoutMs)
+Finished runProgram(const QString& program, const QStringList& args, int timeoutMs)
 {
     QProcess process;
     process.start(program, args);
@@ -64,7 +64,13 @@ QString run(const QString& program, const QStringList& args, int timeoutMs)
         process.waitForFinished(1000);
         return {};
     }
-    return QString::fromUtf8(process.readAllStandardOutput());
+    return {process.exitStatus() == QProcess::NormalExit, process.exitCode(),
+            QString::fromUtf8(process.readAllStandardOutput())};
+}
+
+QString run(const QString& program, const QStringList& args, int timeoutMs)
+{
+    return runProgram(program, args, timeoutMs).output;
 }
 
 QString pdfText(const QString& pdf)

@@ -38,6 +38,13 @@ bool writeFile(const QString& path, const QByteArray& bytes);
 
 // Whether a program is found on PATH.
 bool haveProgram(const QString& program);
+// A program run to its end: whether it ended within the time, its exit code and output.
+struct Finished {
+    bool inTime = false;
+    int exitCode = -1;
+    QString output;
+};
+Finished runProgram(const QString& program, const QStringList& args, int timeoutMs = 30000);
 // The standard output of a program run to its end within `timeoutMs` (empty when it
 // cannot start or does not finish in time; then it is stopped).
 QString run(const QString& program, const QStringList& args, int timeoutMs = 30000);
@@ -53,8 +60,9 @@ QString pdfText(const QString& pdf);
             QSKIP(program " is not installed (poppler-utils)");                                    \
     } while (false)
 
-// A core test's main(): the test environment, then a QCoreApplication.
-#define TOLVEX_TEST_GUILESS_MAIN(TestObject)                                                       \
+// A test's main(): the test environment, then the application object of type App, then
+// `prepare` (a statement), then the tests of TestObject.
+#define TOLVEX_TEST_MAIN_WITH(App, prepare, TestObject)                                            \
     int main(int argc, char* argv[])                                                               \
     {                                                                                              \
         tolvex::test::TestEnvironment environment(argv[0]);                                        \
@@ -62,9 +70,14 @@ QString pdfText(const QString& pdf);
             qCritical("%s", qPrintable(environment.missing()));                                    \
             return 1;                                                                              \
         }                                                                                          \
-        QCoreApplication app(argc, argv);                                                          \
+        App app(argc, argv);                                                                       \
         app.setAttribute(Qt::AA_Use96Dpi, true);                                                   \
+        prepare;                                                                                   \
         TestObject tc;                                                                             \
         QTEST_SET_MAIN_SOURCE_PATH                                                                 \
         return QTest::qExec(&tc, argc, argv);                                                      \
     }
+
+// A core test's main().
+#define TOLVEX_TEST_GUILESS_MAIN(TestObject)                                                       \
+    TOLVEX_TEST_MAIN_WITH(QCoreApplication, (void)0, TestObject)

@@ -160,17 +160,4 @@ void typeInto(QLineEdit* edit, const QString& text);
 
 // A window test's main(): the test environment, a QApplication and the modal guard.
 #define TOLVEX_TEST_MAIN(TestObject)                                                               \
-    int main(int argc, char* argv[])                                                               \
-    {                                                                                              \
-        tolvex::test::TestEnvironment environment(argv[0]);                                        \
-        if (!environment.missing().isEmpty()) {                                                    \
-            qCritical("%s", qPrintable(environment.missing()));                                    \
-            return 1;                                                                              \
-        }                                                                                          \
-        QApplication app(argc, argv);                                                              \
-        app.setAttribute(Qt::AA_Use96Dpi, true);                                                   \
-        tolvex::test::installModalGuard();                                                         \
-        TestObject tc;                                                                             \
-        QTEST_SET_MAIN_SOURCE_PATH                                                                 \
-        return QTest::qExec(&tc, argc, argv);                                                      \
-    }
+    TOLVEX_TEST_MAIN_WITH(QApplication, tolvex::test::installModalGuard(), TestObject)

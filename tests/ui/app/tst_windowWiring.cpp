@@ -15,6 +15,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
@@ -147,6 +148,51 @@ private slots:
                  qPrintable(info));
     }
 
+    // The command line: --screenshot saves a picture of the main window, or of the
+    // window --window names, and quits; --group opens a group first.
+    void commandLine_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QSize>("size"); // of the picture; empty: no picture
+        QTest::newRow("a tool window") << QStringList{"--window", "Form5"} << 0 << QSize(484, 262);
+        QTest::newRow("no such window") << QStringList{"--window", "Form999"} << 1 << QSize();
+    }
+    void commandLine()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(int, exitCode);
+        QFETCH(QSize, size);
+        ProgramFolder folder;
+        const QString png = folder.file(QStringLiteral("shot.png"));
+        const Finished run =
+            runProgram(QStringLiteral(TOLVEX_PROGRAM), QStringList{"--screenshot", png} + args);
+        QVERIFY(run.inTime);
+        QCOMPARE(run.exitCode, exitCode);
+        QCOMPARE(QImage(png).size(), size.isEmpty() ? QSize() : size);
+    }
+
+    void commandLineGroup()
+    {
+        ProgramFolder folder;
+        const QString plain = folder.file(QStringLiteral("plain.png"));
+        const QString pipe = folder.file(QStringLiteral("pipe.png"));
+        QCOMPARE(runProgram(QStringLiteral(TOLVEX_PROGRAM), {"--screenshot", plain}).exitCode, 0);
+        QCOMPARE(runProgram(QStringLiteral(TOLVEX_PROGRAM),
+                            {"--screenshot", pipe, "--group", "gbTruba"})
+                     .exitCode,
+                 0);
+        const QImage a(plain), b(pipe);
+        QVERIFY(!a.isNull());
+        // The same main window, with the pipe panel open in place of the start page.
+        QCOMPARE(b.size(), a.size());
+        QVERIFY(a != b);
+        // In process: the group's panel is the one shown.
+        RunningProgram p({QStringLiteral("--group"), QStringLiteral("gbTruba")});
+        QVERIFY(p.find<QWidget>(QStringLiteral("frmGeneral"), QStringLiteral("pnlTruba"))
+                    ->isVisible());
+    }
+
     void sketchButtons()
     {
         ProgramFolder folder;
@@ -223,6 +269,77 @@ private slots:
         QVERIFY(w->isVisible());
         QCOMPARE(w->isModal(), modal);
         w->close();
+    }
+
+    // Every figure item of the main and the tray menu shows its window at its page: the
+    // outer page (RzPageControl1) and the page of that figure family; -1: left as it was.
+    void menuItemsPreselectPages_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<int>("outer");
+        QTest::addColumn<int>("inner");
+        QTest::newRow("N52") << "N52" << "Form6" << -1 << -1;
+        QTest::newRow("N43") << "N43" << "Form6" << 0 << 0;
+        QTest::newRow("N44") << "N44" << "Form6" << 0 << 1;
+        QTest::newRow("N45") << "N45" << "Form6" << 1 << 0;
+        QTest::newRow("N46") << "N46" << "Form6" << 1 << 1;
+        QTest::newRow("N47") << "N47" << "Form6" << 1 << 2;
+        QTest::newRow("N41") << "N41" << "Form6" << 2 << -1;
+        QTest::newRow("N48") << "N48" << "Form6" << 3 << 0;
+        QTest::newRow("N49") << "N49" << "Form6" << 3 << 1;
+        QTest::newRow("N50") << "N50" << "Form6" << 3 << 2;
+        QTest::newRow("N51") << "N51" << "Form6" << 3 << 3;
+        QTest::newRow("N54") << "N54" << "frmVolume" << 0 << -1;
+        QTest::newRow("N56") << "N56" << "frmVolume" << 0 << -1;
+        QTest::newRow("N62") << "N62" << "frmVolume" << 1 << 0;
+        QTest::newRow("N63") << "N63" << "frmVolume" << 1 << 1;
+        QTest::newRow("N64") << "N64" << "frmVolume" << 2 << 0;
+        QTest::newRow("N65") << "N65" << "frmVolume" << 2 << 1;
+        QTest::newRow("N66") << "N66" << "frmVolume" << 3 << 0;
+        QTest::newRow("N67") << "N67" << "frmVolume" << 3 << 1;
+        QTest::newRow("N68") << "N68" << "frmVolume" << 4 << 0;
+        QTest::newRow("N69") << "N69" << "frmVolume" << 4 << 1;
+        QTest::newRow("N70") << "N70" << "frmVolume" << 4 << 2;
+        QTest::newRow("N71") << "N71" << "frmVolume" << 4 << 3;
+        QTest::newRow("N61") << "N61" << "frmVolume" << 5 << -1;
+    }
+    void menuItemsPreselectPages()
+    {
+        QFETCH(QString, item);
+        QFETCH(QString, window);
+        QFETCH(int, outer);
+        QFETCH(int, inner);
+        ProgramFolder folder;
+        RunningProgram p;
+        ModalWatcher watcher; // a window's notice when it becomes active
+        QWidget* w = p.window(window);
+        auto* pages = w->findChild<QTabWidget*>(QStringLiteral("RzPageControl1"));
+        QVERIFY(pages);
+        const auto innerPages = [pages] {
+            return pages->currentWidget()->findChild<QTabWidget*>();
+        };
+        for (const QString& menu : {QStringLiteral("MainMenu1"), QStringLiteral("PopupMenu2")}) {
+            // Start from pages the item does not choose: the last of every level.
+            pages->setCurrentIndex(pages->count() - 1);
+            for (QTabWidget* family : pages->findChildren<QTabWidget*>())
+                family->setCurrentIndex(family->count() - 1);
+            const int outerBefore = pages->currentIndex();
+            const int innerBefore = innerPages() ? innerPages()->currentIndex() : -1;
+            const QString name = menu == QLatin1String("PopupMenu2") ? "tray" + item : item;
+            QAction* action = p.main()->findChild<QWidget*>(menu)->findChild<QAction*>(name);
+            QVERIFY2(action, qPrintable(name));
+            action->trigger();
+            QVERIFY(w->isVisible());
+            QCOMPARE(pages->currentIndex(), outer < 0 ? outerBefore : outer);
+            if (inner >= 0) {
+                QVERIFY(innerPages());
+                QCOMPARE(innerPages()->currentIndex(), inner);
+            } else if (outer < 0) {
+                QCOMPARE(innerPages() ? innerPages()->currentIndex() : -1, innerBefore);
+            }
+            w->close();
+        }
     }
 
     // The tray menu reaches the unit converters as the main menu does.
