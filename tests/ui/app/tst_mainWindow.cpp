@@ -480,9 +480,17 @@ private slots:
         QTest::addColumn<QByteArray>("email");
         QTest::addColumn<bool>("online");
         QTest::addColumn<int>("prompts");
-        QTest::newRow("not answered, online") << QByteArray("0") << true << 1;
-        QTest::newRow("not answered, offline") << QByteArray("0") << false << 0;
-        QTest::newRow("answered") << QByteArray("1") << true << 0;
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<QStringList>("dialogs"); // shown before the program ends
+        const int cancel = QMessageBox::Cancel;
+        QTest::newRow("not answered, online") << QByteArray("0") << true << 1 << cancel
+                                              << QStringList();
+        QTest::newRow("not answered, online, OK")
+            << QByteArray("0") << true << 1 << int(QMessageBox::Ok)
+            << QStringList{"frmSubscrible"};
+        QTest::newRow("not answered, offline") << QByteArray("0") << false << 0 << cancel
+                                               << QStringList();
+        QTest::newRow("answered") << QByteArray("1") << true << 0 << cancel << QStringList();
     }
     void shutDownPrompt()
     {
@@ -493,14 +501,15 @@ private slots:
         folder.write("tolvex.ini", "[Network]\r\nEmail=" + email + "\r\n");
         RunningProgram p;
         mainWindow(p)->setOnlineTest([online] { return online; });
-        ModalWatcher watcher(QMessageBox::Cancel);
+        QFETCH(int, answer);
+        ModalWatcher watcher(QMessageBox::StandardButton(answer));
         p.main()->close();
         QCOMPARE(watcher.seen().size(), prompts);
         if (prompts)
             QCOMPARE(watcher.seen().first().text,
                      QStringLiteral("Вы не подписались на новости программы. Вы хотите "
                                     "подписаться сейчас?"));
-        QVERIFY(watcher.closedDialogs().isEmpty()); // Cancel: no subscription window
+        QTEST(watcher.closedDialogs(), "dialogs"); // OK: the subscription window
     }
 
     void advertisingGivesWayToNotes()

@@ -271,7 +271,7 @@ private slots:
         w->close();
     }
 
-    // Every figure item of the main and the tray menu shows its window at its page: the
+    // Every figure item of the main and the tray menu (trayN…) shows its window at its page: the
     // outer page (RzPageControl1) and the page of that figure family; -1: left as it was.
     void menuItemsPreselectPages_data()
     {
@@ -319,15 +319,14 @@ private slots:
         const auto innerPages = [pages] {
             return pages->currentWidget()->findChild<QTabWidget*>();
         };
-        for (const QString& menu : {QStringLiteral("MainMenu1"), QStringLiteral("PopupMenu2")}) {
+        for (const QString& name : {item, "tray" + item}) {
             // Start from pages the item does not choose: the last of every level.
             pages->setCurrentIndex(pages->count() - 1);
             for (QTabWidget* family : pages->findChildren<QTabWidget*>())
                 family->setCurrentIndex(family->count() - 1);
             const int outerBefore = pages->currentIndex();
             const int innerBefore = innerPages() ? innerPages()->currentIndex() : -1;
-            const QString name = menu == QLatin1String("PopupMenu2") ? "tray" + item : item;
-            QAction* action = p.main()->findChild<QWidget*>(menu)->findChild<QAction*>(name);
+            QAction* action = p.main()->findChild<QAction*>(name);
             QVERIFY2(action, qPrintable(name));
             action->trigger();
             QVERIFY(w->isVisible());

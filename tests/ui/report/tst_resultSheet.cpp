@@ -19,6 +19,8 @@
 #include <QScreen>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QTest>
 #include <QToolBar>
 
@@ -96,6 +98,8 @@ private slots:
     void previewRightAfterStartMatchesPrint();
     void printFailures_data();
     void printFailures();
+    void savedAsPdfWithoutPrinter_data();
+    void savedAsPdfWithoutPrinter();
 
 private:
     QTemporaryDir m_dir;
@@ -264,6 +268,48 @@ void tst_resultSheet::printFailures()
     QCOMPARE(watcher.seen().size(), 1);
     QCOMPARE(watcher.seen().first().caption, caption);
     QVERIFY2(watcher.seen().first().text.startsWith(text), qPrintable(watcher.seen().first().text));
+}
+
+// Without a printer the user may save the sheet as a PDF file: the file is written, and
+// the name offered is the title with the characters a file name cannot hold replaced.
+void tst_resultSheet::savedAsPdfWithoutPrinter_data()
+{
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("offered");
+    QTest::newRow("plain") << QStringLiteral("Труба") << QStringLiteral("Труба.pdf");
+    QTest::newRow("forbidden characters")
+        << QStringLiteral("Лист 1/2: \"a*b\"?") << QStringLiteral("Лист 1_2_ _a_b_.pdf");
+    QTest::newRow("leading point") << QStringLiteral("..Швеллер") << QStringLiteral("Швеллер.pdf");
+}
+
+void tst_resultSheet::savedAsPdfWithoutPrinter()
+{
+    QFETCH(QString, title);
+    QFETCH(QString, offered);
+    if (!QPrinterInfo::availablePrinters().isEmpty())
+        QSKIP("this machine has a printer");
+    const QString chosen = m_dir.filePath(QStringLiteral("chosen.pdf"));
+    QFile::remove(chosen);
+    QString question, suggested;
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            question = box->text();
+            box->button(QMessageBox::Ok)->click();
+        } else if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
+            suggested = dialog->selectedFiles().value(0);
+            dialog->selectFile(chosen);
+            dialog->accept();
+        }
+    });
+    answer.start(20);
+    TForm29 sheet;
+    printSheet(sheet, title, pipeReport(), Drawing::None, nullptr);
+    answer.stop();
+    QVERIFY2(question.startsWith(QStringLiteral("Принтер не найден.")), qPrintable(question));
+    QCOMPARE(QFileInfo(suggested).fileName(), offered);
+    QVERIFY(readFile(chosen).startsWith("%PDF"));
 }
 
 TOLVEX_TEST_MAIN(tst_resultSheet)
