@@ -10,7 +10,8 @@ namespace tolvex::test
 {
 
 TestEnvironment::TestEnvironment(const char* programPath)
-    : m_root(std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/tolvex-test-XXXXXX")))
+    : m_root(
+          std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/tolvex-test-XXXXXX")))
 {
     if (!m_root->isValid()) {
         m_missing = QStringLiteral("No temporary folder can be made in %1: %2")

@@ -127,7 +127,8 @@ private slots:
                                                  "\xf0\xf1\xf2\xf3\xf4\xf5\xf6\xf7"
                                                  "\xf8\xf9\xfa\xfb\xfc\xfd\xfe\xff")
                                    << QString::fromUtf8("абвгдежзийклмнопрстуфхцчшщъыьэюя");
-        QTest::newRow("ASCII stays") << QByteArray("Steel 45, d=10 mm; ~!") << "Steel 45, d=10 mm; ~!";
+        QTest::newRow("ASCII stays")
+            << QByteArray("Steel 45, d=10 mm; ~!") << "Steel 45, d=10 mm; ~!";
     }
     void windows1251CodePage()
     {

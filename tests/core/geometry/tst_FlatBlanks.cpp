@@ -95,10 +95,12 @@ void tst_FlatBlanks::areas_data()
     // The area in mm², ten significant digits rounded to three decimals.
     QTest::addColumn<QString>("expected");
 
-    QTest::newRow("treug_proizv1") << Blank::TreugProizv1 << QStringList{"40", "30", "1"} << "600,000";
+    QTest::newRow("treug_proizv1")
+        << Blank::TreugProizv1 << QStringList{"40", "30", "1"} << "600,000";
     QTest::newRow("treug_proizv2 at 90")
         << Blank::TreugProizv2 << QStringList{"30", "40", "90", "1"} << "600,000";
-    QTest::newRow("treug_proizv3") << Blank::TreugProizv3 << QStringList{"3", "4", "5", "1"} << "6,000";
+    QTest::newRow("treug_proizv3")
+        << Blank::TreugProizv3 << QStringList{"3", "4", "5", "1"} << "6,000";
     QTest::newRow("treug_proizv3 degenerate")
         << Blank::TreugProizv3 << QStringList{"1", "2", "3", "1"} << "0,000";
     QTest::newRow("treug_prjm1") << Blank::TreugPrjm1 << QStringList{"30", "40", "1"} << "600,000";
@@ -120,11 +122,9 @@ void tst_FlatBlanks::areas_data()
     QTest::newRow("Kolco2") << Blank::Kolco2 << QStringList{"100", "200", "1"} << "23561,945";
     QTest::newRow("Kolco3: D 200, S 50")
         << Blank::Kolco3 << QStringList{"200", "50", "1"} << "23561,945";
-    QTest::newRow("segment") << Blank::Segment << QStringList{"100", "180", "1"}
-                             << "15707,963";
+    QTest::newRow("segment") << Blank::Segment << QStringList{"100", "180", "1"} << "15707,963";
     // (π/2 − 1) × 100² / 2 = 2853,9816…
-    QTest::newRow("segment 90") << Blank::Segment << QStringList{"100", "90", "1"}
-                                << "2853,982";
+    QTest::newRow("segment 90") << Blank::Segment << QStringList{"100", "90", "1"} << "2853,982";
     QTest::newRow("annular sector")
         << Blank::SektorKolc << QStringList{"50", "100", "90", "1"} << "5890,486";
     QTest::newRow("negatives as entered")

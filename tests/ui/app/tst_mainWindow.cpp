@@ -483,13 +483,12 @@ private slots:
         QTest::addColumn<int>("answer");
         QTest::addColumn<QStringList>("dialogs"); // shown before the program ends
         const int cancel = QMessageBox::Cancel;
-        QTest::newRow("not answered, online") << QByteArray("0") << true << 1 << cancel
-                                              << QStringList();
+        QTest::newRow("not answered, online")
+            << QByteArray("0") << true << 1 << cancel << QStringList();
         QTest::newRow("not answered, online, OK")
-            << QByteArray("0") << true << 1 << int(QMessageBox::Ok)
-            << QStringList{"frmSubscrible"};
-        QTest::newRow("not answered, offline") << QByteArray("0") << false << 0 << cancel
-                                               << QStringList();
+            << QByteArray("0") << true << 1 << int(QMessageBox::Ok) << QStringList{"frmSubscrible"};
+        QTest::newRow("not answered, offline")
+            << QByteArray("0") << false << 0 << cancel << QStringList();
         QTest::newRow("answered") << QByteArray("1") << true << 0 << cancel << QStringList();
     }
     void shutDownPrompt()

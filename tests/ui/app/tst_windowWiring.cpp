@@ -178,10 +178,10 @@ private slots:
         const QString plain = folder.file(QStringLiteral("plain.png"));
         const QString pipe = folder.file(QStringLiteral("pipe.png"));
         QCOMPARE(runProgram(QStringLiteral(TOLVEX_PROGRAM), {"--screenshot", plain}).exitCode, 0);
-        QCOMPARE(runProgram(QStringLiteral(TOLVEX_PROGRAM),
-                            {"--screenshot", pipe, "--group", "gbTruba"})
-                     .exitCode,
-                 0);
+        QCOMPARE(
+            runProgram(QStringLiteral(TOLVEX_PROGRAM), {"--screenshot", pipe, "--group", "gbTruba"})
+                .exitCode,
+            0);
         const QImage a(plain), b(pipe);
         QVERIFY(!a.isNull());
         // The same main window, with the pipe panel open in place of the start page.
@@ -189,8 +189,8 @@ private slots:
         QVERIFY(a != b);
         // In process: the group's panel is the one shown.
         RunningProgram p({QStringLiteral("--group"), QStringLiteral("gbTruba")});
-        QVERIFY(p.find<QWidget>(QStringLiteral("frmGeneral"), QStringLiteral("pnlTruba"))
-                    ->isVisible());
+        QVERIFY(
+            p.find<QWidget>(QStringLiteral("frmGeneral"), QStringLiteral("pnlTruba"))->isVisible());
     }
 
     void sketchButtons()
@@ -279,30 +279,54 @@ private slots:
         QTest::addColumn<QString>("window");
         QTest::addColumn<int>("outer");
         QTest::addColumn<int>("inner");
-        QTest::newRow("N52") << "N52" << "Form6" << -1 << -1;
-        QTest::newRow("N43") << "N43" << "Form6" << 0 << 0;
-        QTest::newRow("N44") << "N44" << "Form6" << 0 << 1;
-        QTest::newRow("N45") << "N45" << "Form6" << 1 << 0;
-        QTest::newRow("N46") << "N46" << "Form6" << 1 << 1;
-        QTest::newRow("N47") << "N47" << "Form6" << 1 << 2;
-        QTest::newRow("N41") << "N41" << "Form6" << 2 << -1;
-        QTest::newRow("N48") << "N48" << "Form6" << 3 << 0;
-        QTest::newRow("N49") << "N49" << "Form6" << 3 << 1;
-        QTest::newRow("N50") << "N50" << "Form6" << 3 << 2;
-        QTest::newRow("N51") << "N51" << "Form6" << 3 << 3;
-        QTest::newRow("N54") << "N54" << "frmVolume" << 0 << -1;
-        QTest::newRow("N56") << "N56" << "frmVolume" << 0 << -1;
-        QTest::newRow("N62") << "N62" << "frmVolume" << 1 << 0;
-        QTest::newRow("N63") << "N63" << "frmVolume" << 1 << 1;
-        QTest::newRow("N64") << "N64" << "frmVolume" << 2 << 0;
-        QTest::newRow("N65") << "N65" << "frmVolume" << 2 << 1;
-        QTest::newRow("N66") << "N66" << "frmVolume" << 3 << 0;
-        QTest::newRow("N67") << "N67" << "frmVolume" << 3 << 1;
-        QTest::newRow("N68") << "N68" << "frmVolume" << 4 << 0;
-        QTest::newRow("N69") << "N69" << "frmVolume" << 4 << 1;
-        QTest::newRow("N70") << "N70" << "frmVolume" << 4 << 2;
-        QTest::newRow("N71") << "N71" << "frmVolume" << 4 << 3;
-        QTest::newRow("N61") << "N61" << "frmVolume" << 5 << -1;
+        QTest::newRow("N52") << "N52"
+                             << "Form6" << -1 << -1;
+        QTest::newRow("N43") << "N43"
+                             << "Form6" << 0 << 0;
+        QTest::newRow("N44") << "N44"
+                             << "Form6" << 0 << 1;
+        QTest::newRow("N45") << "N45"
+                             << "Form6" << 1 << 0;
+        QTest::newRow("N46") << "N46"
+                             << "Form6" << 1 << 1;
+        QTest::newRow("N47") << "N47"
+                             << "Form6" << 1 << 2;
+        QTest::newRow("N41") << "N41"
+                             << "Form6" << 2 << -1;
+        QTest::newRow("N48") << "N48"
+                             << "Form6" << 3 << 0;
+        QTest::newRow("N49") << "N49"
+                             << "Form6" << 3 << 1;
+        QTest::newRow("N50") << "N50"
+                             << "Form6" << 3 << 2;
+        QTest::newRow("N51") << "N51"
+                             << "Form6" << 3 << 3;
+        QTest::newRow("N54") << "N54"
+                             << "frmVolume" << 0 << -1;
+        QTest::newRow("N56") << "N56"
+                             << "frmVolume" << 0 << -1;
+        QTest::newRow("N62") << "N62"
+                             << "frmVolume" << 1 << 0;
+        QTest::newRow("N63") << "N63"
+                             << "frmVolume" << 1 << 1;
+        QTest::newRow("N64") << "N64"
+                             << "frmVolume" << 2 << 0;
+        QTest::newRow("N65") << "N65"
+                             << "frmVolume" << 2 << 1;
+        QTest::newRow("N66") << "N66"
+                             << "frmVolume" << 3 << 0;
+        QTest::newRow("N67") << "N67"
+                             << "frmVolume" << 3 << 1;
+        QTest::newRow("N68") << "N68"
+                             << "frmVolume" << 4 << 0;
+        QTest::newRow("N69") << "N69"
+                             << "frmVolume" << 4 << 1;
+        QTest::newRow("N70") << "N70"
+                             << "frmVolume" << 4 << 2;
+        QTest::newRow("N71") << "N71"
+                             << "frmVolume" << 4 << 3;
+        QTest::newRow("N61") << "N61"
+                             << "frmVolume" << 5 << -1;
     }
     void menuItemsPreselectPages()
     {

@@ -235,10 +235,9 @@ void TestTablePanelsI::pipeAlloy()
     // the report takes the weight field's whole text, not its first nine characters.
     QCOMPARE(field("RzNumericEdit20")->text(), QStringLiteral("4,88258476239292"));
     QCOMPARE(report("RzMemo11"),
-             Head +
-                 "Материал трубы: Латунь литейная по ГОСТ 17711-72 ЛК80-3Л - 8,3\r\n"
-                 "внешний диаметр трубы 57 мм.,\r\nтолщина стенки трубы 3,5 мм.,\r\n"
-                 "при длине трубы в 1 м.,\r\nобщий вес трубы составит: 4,88258476239292 кг.");
+             Head + "Материал трубы: Латунь литейная по ГОСТ 17711-72 ЛК80-3Л - 8,3\r\n"
+                    "внешний диаметр трубы 57 мм.,\r\nтолщина стенки трубы 3,5 мм.,\r\n"
+                    "при длине трубы в 1 м.,\r\nобщий вес трубы составит: 4,88258476239292 кг.");
 }
 
 // A diameter given without its kind is refused with a clear message.

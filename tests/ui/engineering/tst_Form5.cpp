@@ -184,10 +184,9 @@ void tst_Form5::disclaimerNeverLoops()
     QVERIFY(settled());
     QCOMPARE(watcher.seen().size(), 2);
     const SeenBox& disclaimer = watcher.seen().last();
-    QCOMPARE(disclaimer.text,
-             QStringLiteral("Данный расчет представлен как справочный. Автор не \n"
-                            "несет никакой ответственности за какой-либо ущерб \n"
-                            "причиненный вследствии применения вычислений."));
+    QCOMPARE(disclaimer.text, QStringLiteral("Данный расчет представлен как справочный. Автор не \n"
+                                             "несет никакой ответственности за какой-либо ущерб \n"
+                                             "причиненный вследствии применения вычислений."));
     QCOMPARE(disclaimer.caption, QStringLiteral("Information"));
     QCOMPARE(disclaimer.icon, QMessageBox::Warning);
     QVERIFY(TForm5::disclaimerText().contains(QStringLiteral("Автор не \n\rнесет")));

@@ -86,8 +86,7 @@ void tst_Form9::pictureTexts_data()
         << "Канат двойной свивки типа ЛК-Р конструкции\n6х19(1+6+6/6)+1о.с\nГОСТ 2688-80\n"
         << int(0);
     QTest::newRow("1,4")
-        << 1 << 4
-        << "Канат одинарной свивки типа ТК конструкции 1х37\n(1+6+12+18)\nГОСТ 3064-80\n"
+        << 1 << 4 << "Канат одинарной свивки типа ТК конструкции 1х37\n(1+6+12+18)\nГОСТ 3064-80\n"
         << int(0);
     QTest::newRow("2,2") << 2 << 2
                          << "Канат стальной двойной свивки типа ТК конструкции \n"
@@ -101,7 +100,8 @@ void tst_Form9::pictureTexts_data()
                          << "Канат талевый двойной свивки типа ЛК-РО конструкции \n"
                             "6х31 (1+6+6/6+12)+7х7(1+6)\nГОСТ 16853-88\n"
                          << int(0);
-    QTest::newRow("5,5 as 5,4") << 5 << 5 << "Канат талевый двойной свивки типа ЛК-РО конструкции \n"
+    QTest::newRow("5,5 as 5,4") << 5 << 5
+                                << "Канат талевый двойной свивки типа ЛК-РО конструкции \n"
                                    "6х31 (1+6+6/6+12)+7х7(1+6)\nГОСТ 16853-88\n"
                                 << int(0);
     QTest::newRow("6,1")
@@ -140,8 +140,7 @@ void tst_Form9::pictureTexts()
     QCOMPARE(watcher.seen().first().caption, QStringLiteral("Information"));
     QCOMPARE(watcher.seen().first().icon, QMessageBox::Information);
     // The box shows each line feed + carriage return of the rope's text as one line break.
-    QVERIFY2(watcher.texts().first().startsWith(start),
-             qPrintable(watcher.texts().first()));
+    QVERIFY2(watcher.texts().first().startsWith(start), qPrintable(watcher.texts().first()));
 }
 
 void tst_Form9::lookedAt()

@@ -1,4 +1,3 @@
-#include "TestSupport.h"
 #include "ModuleTestSupport.h"
 
 #include "core/app/LanguageState.h"
