@@ -174,7 +174,8 @@ void tst_Solids::rectangleBaseFromSides()
 void tst_Solids::badInput_data()
 {
     QTest::addColumn<QStringList>("fields");
-    // A root of a negative product in the truncated pyramid: a floating-point error.
+    // A root of a negative product, or a volume no double holds, in the truncated
+    // pyramid: a floating-point error.
     QTest::addColumn<bool>("pyramidError");
     // A torus volume no double holds: an overflow, not a line.
     QTest::addColumn<bool>("torusError");
@@ -185,7 +186,7 @@ void tst_Solids::badInput_data()
     QTest::newRow("negative areas under a root")
         << QStringList{"4", "4", "1", "-100", "100", "1"} << true << false;
     QTest::newRow("negative everything") << QStringList(6, "-5") << false << false;
-    QTest::newRow("beyond a double") << QStringList(6, "1E200") << false << true;
+    QTest::newRow("beyond a double") << QStringList(6, "1E200") << true << true;
 }
 
 void tst_Solids::badInput()
