@@ -501,7 +501,7 @@ private slots:
         RunningProgram p;
         mainWindow(p)->setOnlineTest([online] { return online; });
         QFETCH(int, answer);
-        ModalWatcher watcher(QMessageBox::StandardButton(answer));
+        ModalWatcher watcher{QMessageBox::StandardButton(answer)};
         p.main()->close();
         QCOMPARE(watcher.seen().size(), prompts);
         if (prompts)
