@@ -154,9 +154,9 @@ private slots:
     {
         QTest::addColumn<QStringList>("args");
         QTest::addColumn<int>("exitCode");
-        QTest::addColumn<QSize>("size"); // of the picture; empty: no picture
+        QTest::addColumn<QSize>("size"); // of the picture; 0 × 0: none
         QTest::newRow("a tool window") << QStringList{"--window", "Form5"} << 0 << QSize(484, 262);
-        QTest::newRow("no such window") << QStringList{"--window", "Form999"} << 1 << QSize();
+        QTest::newRow("no such window") << QStringList{"--window", "Form999"} << 1 << QSize(0, 0);
     }
     void commandLine()
     {
@@ -169,7 +169,7 @@ private slots:
             runProgram(QStringLiteral(TOLVEX_PROGRAM), QStringList{"--screenshot", png} + args);
         QVERIFY(run.inTime);
         QCOMPARE(run.exitCode, exitCode);
-        QCOMPARE(QImage(png).size(), size.isEmpty() ? QSize() : size);
+        QCOMPARE(QImage(png).size(), size);
     }
 
     void commandLineGroup()

@@ -29,19 +29,14 @@ private slots:
     void lookedAt();
 
 private:
-    // Waits until this window is active again with no box over it, and the events
-    // its activation posts have run.
-    bool settled() const
+    // Waits until no box is open any more and the events that its closing posts (the
+    // window's activation, and a disclaimer if it came again) have run.
+    static bool settled()
     {
-        if (!QTest::qWaitFor(
-                [this] {
-                    return QApplication::activeWindow() == m_window.get() &&
-                           !QApplication::activeModalWidget();
-                },
-                5000))
+        if (!QTest::qWaitFor([] { return !QApplication::activeModalWidget(); }, 5000))
             return false;
-        QCoreApplication::processEvents();
-        QCoreApplication::processEvents();
+        for (int i = 0; i < 5; ++i)
+            QCoreApplication::processEvents();
         return !QApplication::activeModalWidget();
     }
     template <typename T> T* get(const QString& name) const

@@ -10,10 +10,12 @@
 #include "ui/report/SheetPainter.h"
 #include "ui/report/TForm29.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinterInfo>
@@ -288,9 +290,9 @@ void tst_resultSheet::savedAsPdfWithoutPrinter()
     QFETCH(QString, offered);
     if (!QPrinterInfo::availablePrinters().isEmpty())
         QSKIP("this machine has a printer");
-    const QString chosen = m_dir.filePath(QStringLiteral("chosen.pdf"));
-    QFile::remove(chosen);
-    QString question, suggested;
+    static int saved = 0;
+    const QString chosen = m_dir.filePath(QStringLiteral("saved%1.pdf").arg(++saved));
+    QString question, suggested, accepted;
     QTimer answer;
     QObject::connect(&answer, &QTimer::timeout, [&] {
         QWidget* modal = QApplication::activeModalWidget();
@@ -298,9 +300,14 @@ void tst_resultSheet::savedAsPdfWithoutPrinter()
             question = box->text();
             box->button(QMessageBox::Ok)->click();
         } else if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
+            if (!suggested.isEmpty())
+                return; // answered already, closing
             suggested = dialog->selectedFiles().value(0);
-            dialog->selectFile(chosen);
-            dialog->accept();
+            // The user types the whole path and presses Enter.
+            auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            name->setText(chosen);
+            accepted = dialog->selectedFiles().value(0);
+            QTest::keyClick(name, Qt::Key_Return);
         }
     });
     answer.start(20);
@@ -309,6 +316,7 @@ void tst_resultSheet::savedAsPdfWithoutPrinter()
     answer.stop();
     QVERIFY2(question.startsWith(QStringLiteral("Принтер не найден.")), qPrintable(question));
     QCOMPARE(QFileInfo(suggested).fileName(), offered);
+    QCOMPARE(accepted, chosen);
     QVERIFY(readFile(chosen).startsWith("%PDF"));
 }
 
