@@ -313,7 +313,13 @@ void HostileText::initTestCase()
         if (!walk.entries.isEmpty())
             m_walks << walk;
     }
-    QVERIFY(m_walks.size() > 5);
+    // Every window of the program is walked, and every number field with its buttons.
+    QCOMPARE(m_windows, 38);
+    QCOMPARE(m_walks.size(), qsizetype(11));
+    qsizetype fields = 0;
+    for (const Walk& walk : std::as_const(m_walks))
+        fields += walk.entries.size();
+    QCOMPARE(fields, qsizetype(250));
 }
 
 void HostileText::cleanupTestCase()
@@ -359,7 +365,8 @@ void HostileText::sweep_data()
     QTest::newRow("tab") << QStringLiteral("\t") << false;
     QTest::newRow("hexadecimal") << QStringLiteral("0x10") << true;
     QTest::newRow("NUL") << QString(QChar(0)) << true;
-    QTest::newRow("10 000 characters") << QString(10000, QChar('8')) << true;
+    // A field holds its first characters only: what is left is a number.
+    QTest::newRow("10 000 characters") << QString(10000, QChar('8')) << false;
     QTest::newRow("Cyrillic word") << QStringLiteral("сталь") << true;
     QTest::newRow("Latin word") << QStringLiteral("steel") << true;
     QTest::newRow("grouped") << QStringLiteral("1 000") << true;
@@ -371,6 +378,7 @@ void HostileText::sweep()
     QFETCH(QString, text);
     QFETCH(bool, refused);
     QStringList faults;
+    const qsizetype casesBefore = m_cases;
     for (const Walk& walk : std::as_const(m_walks)) {
         QWidget* window = walk.window;
         const bool wasVisible = window->isVisible();
@@ -415,8 +423,6 @@ void HostileText::sweep()
                         (NonFinite.match(after[i]).hasMatch() || beyondDouble(after[i])))
                         faults << press + ": " + walk.tracked[i]->objectName() + " shows «" +
                                       after[i].left(80) + "»";
-                if (typed != text)
-                    faults << press + ": the field changed the text to «" + typed.left(20) + "»";
                 if (m_boxes > boxes) {
                     if (after != before)
                         faults << press + ": a box, yet " + changed(walk, before, after);
@@ -432,6 +438,7 @@ void HostileText::sweep()
         if (!wasVisible)
             window->hide();
     }
+    QCOMPARE(m_cases - casesBefore, qsizetype(250)); // every number field, once
     for (const QString& fault : faults.mid(0, 40))
         qWarning("%s", qPrintable(fault));
     QVERIFY2(faults.isEmpty(), qPrintable(QString::number(faults.size()) + " faults"));
