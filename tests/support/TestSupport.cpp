@@ -13,9 +13,11 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QTest>
 #include <sys/inotify.h>
 #include <unistd.h>
+#include <memory>
 
 namespace tolvex::test
 {
@@ -97,8 +99,61 @@ QWidget* RunningProgram::window(const QString& objectName) const
     return nullptr;
 }
 
+int ModalWatcher::s_alive = 0;
+
+bool modalWatcherAlive()
+{
+    return ModalWatcher::s_alive > 0;
+}
+
+void installModalGuard()
+{
+    auto* timer = new QTimer(qApp);
+    timer->setInterval(100);
+    auto since = std::make_shared<QPointer<QWidget>>();
+    auto ticks = std::make_shared<int>(0);
+    QObject::connect(timer, &QTimer::timeout, [since, ticks] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal || modalWatcherAlive()) {
+            *since = nullptr;
+            return;
+        }
+        if (since->data() != modal) {
+            *since = modal;
+            *ticks = 0;
+            return;
+        }
+        if (++*ticks < 20)
+            return;
+        QString what = modal->metaObject()->className() + QStringLiteral(" ") +
+                       modal->objectName() + QStringLiteral(" \"") + modal->windowTitle() +
+                       QStringLiteral("\"");
+        if (auto* box = qobject_cast<QMessageBox*>(modal))
+            what += QStringLiteral(": ") + box->text();
+        *since = nullptr;
+        if (auto* dialog = qobject_cast<QDialog*>(modal))
+            dialog->reject();
+        else
+            modal->close();
+        QTest::qFail(qPrintable(QStringLiteral("an unexpected modal window: ") + what), __FILE__,
+                     __LINE__);
+    });
+    timer->start();
+}
+
+QImage pdfPage(const QString& pdf, int dpi, bool gray)
+{
+    const QString prefix = pdf + QStringLiteral(".page");
+    QStringList args{QStringLiteral("-singlefile"), QStringLiteral("-r"), QString::number(dpi)};
+    args << (gray ? QStringLiteral("-gray") : QStringLiteral("-png")) << pdf << prefix;
+    run(QStringLiteral("pdftoppm"), args, 60000);
+    const QImage page(prefix + (gray ? QStringLiteral(".pgm") : QStringLiteral(".png")));
+    return gray ? page : page.convertToFormat(QImage::Format_RGB32);
+}
+
 ModalWatcher::ModalWatcher(QMessageBox::StandardButton answer) : m_answer(answer)
 {
+    ++s_alive;
     m_timer.setInterval(20);
     QObject::connect(&m_timer, &QTimer::timeout, [this] { poll(); });
     m_timer.start();
@@ -106,6 +161,7 @@ ModalWatcher::ModalWatcher(QMessageBox::StandardButton answer) : m_answer(answer
 
 ModalWatcher::~ModalWatcher()
 {
+    --s_alive;
     m_timer.stop();
 }
 
@@ -178,6 +234,18 @@ void pick(QComboBox* box, int index)
 {
     box->setCurrentIndex(index);
     emit box->activated(index);
+}
+
+bool chooseMaterial(const QWidget* window, const QString& entry)
+{
+    auto* box = window ? window->findChild<QComboBox*>(QStringLiteral("RzComboBox1")) : nullptr;
+    const int row = box ? box->findText(entry) : -1;
+    if (row < 0) {
+        qWarning("no material list entry %s", qPrintable(entry));
+        return false;
+    }
+    pick(box, row);
+    return true;
 }
 
 void typeInto(QLineEdit* edit, const QString& text)

@@ -1,6 +1,10 @@
 #pragma once
 
+#include "CoreSupport.h"
+
+#include <QApplication>
 #include <QDesktopServices>
+#include <QImage>
 #include <QList>
 #include <QMessageBox>
 #include <QString>
@@ -92,6 +96,8 @@ public:
 
 private:
     void poll();
+    static int s_alive; // watchers alive now: the modal guard leaves boxes to them
+    friend bool modalWatcherAlive();
     QMessageBox::StandardButton m_answer;
     QTimer m_timer;
     QList<SeenBox> m_seen;
@@ -143,6 +149,15 @@ QStringList clippedWidgets(QWidget* window);
 // Saves a picture of the window into $TOLVEX_SHOTS (when set) as NAME.png, for a look by eye.
 void saveShot(QWidget* window, const QString& name);
 
+// Whether a ModalWatcher answers boxes now.
+bool modalWatcherAlive();
+// Watches for a modal window that nothing answers: after two seconds it is closed and
+// the running test fails, naming it, instead of waiting for a click that never comes.
+void installModalGuard();
+
+// The first page of a PDF file as a picture at `dpi` (pdftoppm; null when it fails).
+QImage pdfPage(const QString& pdf, int dpi, bool gray = false);
+
 // A named control of a window; a warning names it when it is missing.
 template <typename T> T* child(const QWidget* window, const QString& name)
 {
@@ -154,7 +169,14 @@ template <typename T> T* child(const QWidget* window, const QString& name)
 
 // Sets a combo box's current index as a user's pick (runs the activation handlers).
 void pick(QComboBox* box, int index);
+// Chooses an entry of a window's material list (RzComboBox1) by its text, as a user
+// would; false, with a warning naming it, when the list or the entry is missing.
+bool chooseMaterial(const QWidget* window, const QString& entry);
 // Types a text into a line edit as a user (clears it first), Cyrillic included.
 void typeInto(QLineEdit* edit, const QString& text);
 
 } // namespace tolvex::test
+
+// A window test's main(): the test environment, a QApplication and the modal guard.
+#define TOLVEX_TEST_MAIN(TestObject)                                                               \
+    TOLVEX_TEST_MAIN_WITH(QApplication, tolvex::test::installModalGuard(), TestObject)

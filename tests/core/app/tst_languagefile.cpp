@@ -1,3 +1,4 @@
+#include "CoreSupport.h"
 #include "Windows1251.h"
 #include "core/app/LanguageFile.h"
 #include "core/app/LanguageKeys.h"
@@ -243,5 +244,5 @@ void TestLanguageFile::locate()
              first.filePath(QStringLiteral("english.lng")));
 }
 
-QTEST_GUILESS_MAIN(TestLanguageFile)
+TOLVEX_TEST_GUILESS_MAIN(TestLanguageFile)
 #include "tst_languagefile.moc"

@@ -1,3 +1,4 @@
+#include "CoreSupport.h"
 #include "Windows1251.h"
 #include "core/app/LanguageFile.h"
 #include "core/app/LanguageKeys.h"
@@ -215,9 +216,10 @@ void TestLanguageKeys::listAndMessageKeys()
         QVERIFY(!m.builtIn.isEmpty());
         QCOMPARE(builtInMessage(m.number), m.builtIn);
     }
-    QList<int> expected = {419, 421, 422, 423, 424, 425};
-    for (int shaftText = 660; shaftText <= 684; ++shaftText)
-        expected << shaftText; // the shaft window's composed texts
+    // The refusal and the module messages, then the shaft window's composed texts.
+    const QList<int> expected = {419, 421, 422, 423, 424, 425, 660, 661, 662, 663, 664,
+                                 665, 666, 667, 668, 669, 670, 671, 672, 673, 674, 675,
+                                 676, 677, 678, 679, 680, 681, 682, 683, 684};
     QCOMPARE(numbers, expected);
     QCOMPARE(builtInMessage(420), QString());
     QCOMPARE(messageKey(419), QStringLiteral("LNG_419"));
@@ -358,5 +360,5 @@ void TestLanguageKeys::englishNamesKeepTheirDensities()
     QVERIFY(plan.alloys[0].contains(QStringLiteral(" AL1 - ")));
 }
 
-QTEST_GUILESS_MAIN(TestLanguageKeys)
+TOLVEX_TEST_GUILESS_MAIN(TestLanguageKeys)
 #include "tst_languagekeys.moc"

@@ -1,3 +1,4 @@
+#include "CoreSupport.h"
 #include "core/app/ProgramFolder.h"
 
 #include <QDir>
@@ -57,5 +58,5 @@ void TestProgramFolder::installedLayout()
     QCOMPARE(isInstalledLayout(root.filePath(executableFolder)), installed);
 }
 
-QTEST_GUILESS_MAIN(TestProgramFolder)
+TOLVEX_TEST_GUILESS_MAIN(TestProgramFolder)
 #include "tst_programFolder.moc"

@@ -1,3 +1,4 @@
+#include "CoreSupport.h"
 #include "core/common/PrivateProfile.h"
 
 #include <QDir>
@@ -56,5 +57,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestTwoCopies)
+TOLVEX_TEST_GUILESS_MAIN(TestTwoCopies)
 #include "tst_twoCopies.moc"

@@ -1,3 +1,4 @@
+#include "CoreSupport.h"
 #include "core/calculators/Hexagon.h"
 #include "core/calculators/PlateAndSheet.h"
 #include "core/calculators/Rebar.h"
@@ -246,5 +247,5 @@ void TestBarsAndSheets::badInput()
         QCOMPARE(out.messageKey, 419);
 }
 
-QTEST_GUILESS_MAIN(TestBarsAndSheets)
+TOLVEX_TEST_GUILESS_MAIN(TestBarsAndSheets)
 #include "tst_BarsAndSheets.moc"

@@ -1,3 +1,4 @@
+#include "CoreSupport.h"
 #include "core/calculators/Fasteners.h"
 
 #include <QTest>
@@ -126,5 +127,5 @@ void TestFasteners::badCount()
     QVERIFY(out.report.isEmpty());
 }
 
-QTEST_GUILESS_MAIN(TestFasteners)
+TOLVEX_TEST_GUILESS_MAIN(TestFasteners)
 #include "tst_Fasteners.moc"

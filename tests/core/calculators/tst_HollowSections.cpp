@@ -1,3 +1,4 @@
+#include "CoreSupport.h"
 #include "core/calculators/HollowSections.h"
 
 #include <QTest>
@@ -261,5 +262,5 @@ void TestHollowSections::refusals()
     }
 }
 
-QTEST_GUILESS_MAIN(TestHollowSections)
+TOLVEX_TEST_GUILESS_MAIN(TestHollowSections)
 #include "tst_HollowSections.moc"

@@ -1,3 +1,4 @@
+#include "CoreSupport.h"
 #include "core/calculators/Angles.h"
 
 #include <QTest>
@@ -212,5 +213,5 @@ void TestAngles::failures()
     QVERIFY(out.report.isEmpty());
 }
 
-QTEST_GUILESS_MAIN(TestAngles)
+TOLVEX_TEST_GUILESS_MAIN(TestAngles)
 #include "tst_angles.moc"

@@ -1,3 +1,4 @@
+#include "CoreSupport.h"
 #include "core/calculators/Beams.h"
 
 #include <QTest>
@@ -217,5 +218,5 @@ void TestBeams::fillTemplateFillsOneHole()
              QStringLiteral("{} и {}"));
 }
 
-QTEST_GUILESS_MAIN(TestBeams)
+TOLVEX_TEST_GUILESS_MAIN(TestBeams)
 #include "tst_beams.moc"

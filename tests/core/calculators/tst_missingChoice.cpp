@@ -1,5 +1,6 @@
 // A calculation whose list choice is not made (or left incomplete) computes nothing and
 // asks for the missing choice; the refusal rule still comes first.
+#include "CoreSupport.h"
 #include "core/calculators/Angles.h"
 #include "core/calculators/Beams.h"
 #include "core/calculators/Fasteners.h"
@@ -106,5 +107,5 @@ void tst_missingChoice::asksForTheChoice()
     QVERIFY(out.report.isEmpty());
 }
 
-QTEST_GUILESS_MAIN(tst_missingChoice)
+TOLVEX_TEST_GUILESS_MAIN(tst_missingChoice)
 #include "tst_missingChoice.moc"

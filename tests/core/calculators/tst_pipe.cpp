@@ -1,3 +1,4 @@
+#include "CoreSupport.h"
 #include "core/calculators/Pipe.h"
 
 #include <QTest>
@@ -262,5 +263,5 @@ void TestPipe::surface()
     QVERIFY(qAbs(double(pipeSurface(D, s, L)) - area) < 1e-15);
 }
 
-QTEST_GUILESS_MAIN(TestPipe)
+TOLVEX_TEST_GUILESS_MAIN(TestPipe)
 #include "tst_pipe.moc"

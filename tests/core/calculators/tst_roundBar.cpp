@@ -1,3 +1,4 @@
+#include "CoreSupport.h"
 #include "core/calculators/RoundBar.h"
 
 #include <QTest>
@@ -91,6 +92,10 @@ private slots:
         QTest::newRow("length beyond a double")
             << 1 << QStringList{"1E-200", "0", "1E200"} << fpe << "";
         QTest::newRow("square side 0") << 3 << QStringList{"0", "0", "0", "1"} << fpe << "";
+        QTest::newRow("square refuses length 0")
+            << 2 << QStringList{"10", "0", "0", "0"} << refused << "";
+        QTest::newRow("sheet refuses thickness 0")
+            << 4 << QStringList{"1000", "2000", "0", "0"} << refused << "";
         QTest::newRow("sheet b 0") << 5 << QStringList{"10", "0", "0", "1"} << fpe << "";
         QTest::newRow("sheet refuses weight 0")
             << 5 << QStringList{"10", "5", "3", "0"} << refused << "";
@@ -114,8 +119,14 @@ private slots:
         case 1:
             out = roundBarLength(bar, 7.85, "M");
             break;
+        case 2:
+            out = squareSheetWeight(Profile::Square, ss, 7.85, "M");
+            break;
         case 3:
             out = squareSheetLength(Profile::Square, ss, 7.85, "M");
+            break;
+        case 4:
+            out = squareSheetWeight(Profile::Sheet, ss, 7.85, "M");
             break;
         case 5:
             out = squareSheetLength(Profile::Sheet, ss, 7.85, "M");
@@ -123,9 +134,11 @@ private slots:
         case 6:
             out = squareSheetWeight(Profile::None, ss, 7.85, "M");
             break;
-        default:
+        case 7:
             out = squareSheetLength(Profile::None, ss, 7.85, "M");
             break;
+        default:
+            QFAIL(qPrintable(QStringLiteral("unknown operation %1").arg(operation)));
         }
         QCOMPARE(int(out.status), status);
         QCOMPARE(out.badText, badText);
@@ -189,5 +202,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(RoundBarTest)
+TOLVEX_TEST_GUILESS_MAIN(RoundBarTest)
 #include "tst_roundBar.moc"

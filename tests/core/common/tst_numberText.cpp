@@ -1,3 +1,4 @@
+#include "CoreSupport.h"
 #include "core/common/NumberText.h"
 
 #include <QTest>
@@ -199,5 +200,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(NumberTextTest)
+TOLVEX_TEST_GUILESS_MAIN(NumberTextTest)
 #include "tst_numberText.moc"

@@ -1,3 +1,4 @@
+#include "CoreSupport.h"
 #include "core/common/NumberText.h"
 
 #include <QTest>
@@ -20,5 +21,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(NumberTextEnglishTest)
+TOLVEX_TEST_GUILESS_MAIN(NumberTextEnglishTest)
 #include "tst_numberText_en.moc"

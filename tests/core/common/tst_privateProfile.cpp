@@ -1,3 +1,4 @@
+#include "CoreSupport.h"
 #include "core/app/Configuration.h"
 #include "core/common/PrivateProfile.h"
 
@@ -117,6 +118,51 @@ private slots:
                  expected);
     }
 
+    // Files made on Windows hold the Windows-1251 code page: every byte of it reads as
+    // the character of the code page's table and is written back as that byte.
+    void windows1251CodePage_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("0x80-0x8F") << QByteArray("\x80\x81\x82\x83\x84\x85\x86\x87"
+                                                 "\x88\x89\x8a\x8b\x8c\x8d\x8e\x8f")
+                                   << QString::fromUtf8("ЂЃ‚ѓ„…†‡€‰Љ‹ЊЌЋЏ");
+        // 0x98 has no character.
+        QTest::newRow("0x90-0x9F") << QByteArray("\x90\x91\x92\x93\x94\x95\x96\x97"
+                                                 "\x99\x9a\x9b\x9c\x9d\x9e\x9f")
+                                   << QString::fromUtf8("ђ‘’“”•–—™љ›њќћџ");
+        // 0xA0 is the no-break space, 0xAD the soft hyphen.
+        QTest::newRow("0xA0-0xAF") << QByteArray("\xa0\xa1\xa2\xa3\xa4\xa5\xa6\xa7"
+                                                 "\xa8\xa9\xaa\xab\xac\xad\xae\xaf")
+                                   << QString::fromUtf8("\u00a0ЎўЈ¤Ґ¦§Ё©Є«¬\u00ad®Ї");
+        QTest::newRow("0xB0-0xBF") << QByteArray("\xb0\xb1\xb2\xb3\xb4\xb5\xb6\xb7"
+                                                 "\xb8\xb9\xba\xbb\xbc\xbd\xbe\xbf")
+                                   << QString::fromUtf8("°±Ііґµ¶·ё№є»јЅѕї");
+        QTest::newRow("0xC0-0xDF") << QByteArray("\xc0\xc1\xc2\xc3\xc4\xc5\xc6\xc7"
+                                                 "\xc8\xc9\xca\xcb\xcc\xcd\xce\xcf"
+                                                 "\xd0\xd1\xd2\xd3\xd4\xd5\xd6\xd7"
+                                                 "\xd8\xd9\xda\xdb\xdc\xdd\xde\xdf")
+                                   << QString::fromUtf8("АБВГДЕЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯ");
+        QTest::newRow("0xE0-0xFF") << QByteArray("\xe0\xe1\xe2\xe3\xe4\xe5\xe6\xe7"
+                                                 "\xe8\xe9\xea\xeb\xec\xed\xee\xef"
+                                                 "\xf0\xf1\xf2\xf3\xf4\xf5\xf6\xf7"
+                                                 "\xf8\xf9\xfa\xfb\xfc\xfd\xfe\xff")
+                                   << QString::fromUtf8("абвгдежзийклмнопрстуфхцчшщъыьэюя");
+        QTest::newRow("ASCII stays")
+            << QByteArray("Steel 45, d=10 mm; ~!") << "Steel 45, d=10 mm; ~!";
+    }
+    void windows1251CodePage()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, text);
+        const QString file = path("cp1251.ini");
+        // Marks around the value keep the no-break space off its ends.
+        write(file, "[s]\r\nk=<" + bytes + ">\r\n");
+        QCOMPARE(PrivateProfile::readString(file, "s", "k"), "<" + text + ">");
+        QVERIFY(PrivateProfile::writeString(file, "s", "m", "(" + text + ")"));
+        QCOMPARE(read(file), "[s]\r\nk=<" + bytes + ">\r\nm=(" + bytes + ")\r\n");
+    }
+
     void writeKeepsOtherLines()
     {
         const QString file = path("keep.ini");
@@ -219,18 +265,19 @@ private slots:
         QTest::addColumn<QByteArray>("content");
         QTest::addColumn<bool>("russian");
         QTest::addColumn<bool>("english");
+        QTest::addColumn<bool>("languageSaved");
         QTest::newRow("after the first run")
-            << QByteArray("[Network]\r\nEmail=0\r\n") << true << false;
+            << QByteArray("[Network]\r\nEmail=0\r\n") << true << false << false;
         QTest::newRow("Russian chosen")
-            << QByteArray("[Language]\r\nRussian=1\r\nEnglish=0\r\n") << true << false;
+            << QByteArray("[Language]\r\nRussian=1\r\nEnglish=0\r\n") << true << false << true;
         QTest::newRow("English chosen")
-            << QByteArray("[Language]\r\nrussian=0\r\nenglish=1\r\n") << false << true;
+            << QByteArray("[Language]\r\nrussian=0\r\nenglish=1\r\n") << false << true << true;
         QTest::newRow("both 1") << QByteArray("[Language]\r\nrussian=1\r\nenglish=1\r\n") << true
-                                << true;
+                                << true << true;
         QTest::newRow("both 0") << QByteArray("[Language]\r\nrussian=0\r\nenglish=0\r\n") << false
-                                << false;
+                                << false << true;
         QTest::newRow("not an integer")
-            << QByteArray("[Language]\r\nrussian=x\r\n") << false << false;
+            << QByteArray("[Language]\r\nrussian=x\r\n") << false << false << true;
     }
     void startupMarks()
     {
@@ -241,7 +288,7 @@ private slots:
         QVERIFY(s.fileExisted);
         QTEST(s.russian, "russian");
         QTEST(s.english, "english");
-        QCOMPARE(s.languageSaved, QTest::currentDataTag() != QByteArray("after the first run"));
+        QTEST(s.languageSaved, "languageSaved");
     }
 
     // Settings files that are not what they should be. The file beside the program is
@@ -327,5 +374,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(PrivateProfileTest)
+TOLVEX_TEST_GUILESS_MAIN(PrivateProfileTest)
 #include "tst_privateProfile.moc"

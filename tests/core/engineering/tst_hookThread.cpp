@@ -1,5 +1,6 @@
 // The hook shank thread formula: the examples, six characters cut not rounded, and the
 // inputs that would divide by zero or are below zero.
+#include "CoreSupport.h"
 #include "core/common/NumberText.h"
 #include "core/engineering/HookThread.h"
 
@@ -69,5 +70,5 @@ void tst_hookThread::hook()
     QCOMPARE(hook::hookResult(in, true, comma).strength.right(4), QStringLiteral(" MPa"));
 }
 
-QTEST_GUILESS_MAIN(tst_hookThread)
+TOLVEX_TEST_GUILESS_MAIN(tst_hookThread)
 #include "tst_hookThread.moc"

@@ -1,4 +1,5 @@
 // Rope tables, the rope calculation, cross-section formulas and the assortment texts.
+#include "CoreSupport.h"
 #include "core/common/NumberText.h"
 #include "core/engineering/RopeAssortment.h"
 #include "core/engineering/RopeCalculation.h"
@@ -423,5 +424,5 @@ void tst_ropes::assortmentPictures()
         QCOMPARE(drawn[k], wires);
 }
 
-QTEST_GUILESS_MAIN(tst_ropes)
+TOLVEX_TEST_GUILESS_MAIN(tst_ropes)
 #include "tst_ropes.moc"

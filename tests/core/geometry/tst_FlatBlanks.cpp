@@ -1,4 +1,5 @@
 // Flat blanks: area routines, result lines and the number form of the lines.
+#include "CoreSupport.h"
 #include "core/geometry/FlatBlanks.h"
 #include "core/geometry/GeometryNumbers.h"
 
@@ -91,53 +92,54 @@ void tst_FlatBlanks::areas_data()
 {
     QTest::addColumn<Blank>("kind");
     QTest::addColumn<QStringList>("fields");
-    QTest::addColumn<double>("expected"); // mm²
+    // The area in mm², ten significant digits rounded to three decimals.
+    QTest::addColumn<QString>("expected");
 
-    const double pi = 3.14159265358979323846;
-    QTest::newRow("treug_proizv1") << Blank::TreugProizv1 << QStringList{"40", "30", "1"} << 600.0;
+    QTest::newRow("treug_proizv1")
+        << Blank::TreugProizv1 << QStringList{"40", "30", "1"} << "600,000";
     QTest::newRow("treug_proizv2 at 90")
-        << Blank::TreugProizv2 << QStringList{"30", "40", "90", "1"} << 600.0;
-    QTest::newRow("treug_proizv3") << Blank::TreugProizv3 << QStringList{"3", "4", "5", "1"} << 6.0;
+        << Blank::TreugProizv2 << QStringList{"30", "40", "90", "1"} << "600,000";
+    QTest::newRow("treug_proizv3")
+        << Blank::TreugProizv3 << QStringList{"3", "4", "5", "1"} << "6,000";
     QTest::newRow("treug_proizv3 degenerate")
-        << Blank::TreugProizv3 << QStringList{"1", "2", "3", "1"} << 0.0;
-    QTest::newRow("treug_prjm1") << Blank::TreugPrjm1 << QStringList{"30", "40", "1"} << 600.0;
-    QTest::newRow("treug_prjm2") << Blank::TreugPrjm2 << QStringList{"50", "24", "1"} << 600.0;
+        << Blank::TreugProizv3 << QStringList{"1", "2", "3", "1"} << "0,000";
+    QTest::newRow("treug_prjm1") << Blank::TreugPrjm1 << QStringList{"30", "40", "1"} << "600,000";
+    QTest::newRow("treug_prjm2") << Blank::TreugPrjm2 << QStringList{"50", "24", "1"} << "600,000";
     QTest::newRow("chet_proizv") << Blank::ChetProizv << QStringList{"100", "60", "30", "1"}
-                                 << 1500.0;
-    QTest::newRow("chet_paral1") << Blank::ChetParal1 << QStringList{"50", "20", "1"} << 1000.0;
+                                 << "1500,000";
+    QTest::newRow("chet_paral1") << Blank::ChetParal1 << QStringList{"50", "20", "1"} << "1000,000";
     QTest::newRow("chet_paral2") << Blank::ChetParal2 << QStringList{"50", "40", "30", "1"}
-                                 << 1000.0;
+                                 << "1000,000";
     QTest::newRow("chet_paral3") << Blank::ChetParal3 << QStringList{"100", "60", "90", "1"}
-                                 << 3000.0;
-    QTest::newRow("chet_romb1") << Blank::ChetRomb1 << QStringList{"50", "30", "1"} << 1500.0;
-    QTest::newRow("chet_romb2") << Blank::ChetRomb2 << QStringList{"50", "90", "1"} << 2500.0;
-    QTest::newRow("chet_romb3") << Blank::ChetRomb3 << QStringList{"80", "60", "1"} << 2400.0;
-    QTest::newRow("trap1") << Blank::Trap1 << QStringList{"60", "40", "20", "1"} << 1000.0;
-    QTest::newRow("trap2") << Blank::Trap2 << QStringList{"50", "20", "1"} << 1000.0;
-    QTest::newRow("sector") << Blank::Sektor << QStringList{"100", "90", "1"} << 7853.981633974483;
-    QTest::newRow("Kolco1") << Blank::Kolco1 << QStringList{"50", "100", "1"} << 23561.94490192345;
-    QTest::newRow("Kolco2") << Blank::Kolco2 << QStringList{"100", "200", "1"} << 23561.94490192345;
+                                 << "3000,000";
+    QTest::newRow("chet_romb1") << Blank::ChetRomb1 << QStringList{"50", "30", "1"} << "1500,000";
+    QTest::newRow("chet_romb2") << Blank::ChetRomb2 << QStringList{"50", "90", "1"} << "2500,000";
+    QTest::newRow("chet_romb3") << Blank::ChetRomb3 << QStringList{"80", "60", "1"} << "2400,000";
+    QTest::newRow("trap1") << Blank::Trap1 << QStringList{"60", "40", "20", "1"} << "1000,000";
+    QTest::newRow("trap2") << Blank::Trap2 << QStringList{"50", "20", "1"} << "1000,000";
+    QTest::newRow("sector") << Blank::Sektor << QStringList{"100", "90", "1"} << "7853,982";
+    QTest::newRow("Kolco1") << Blank::Kolco1 << QStringList{"50", "100", "1"} << "23561,945";
+    QTest::newRow("Kolco2") << Blank::Kolco2 << QStringList{"100", "200", "1"} << "23561,945";
     QTest::newRow("Kolco3: D 200, S 50")
-        << Blank::Kolco3 << QStringList{"200", "50", "1"} << 23561.94490192345;
-    QTest::newRow("segment") << Blank::Segment << QStringList{"100", "180", "1"}
-                             << 15707.963267948966;
-    QTest::newRow("segment 90") << Blank::Segment << QStringList{"100", "90", "1"}
-                                << (pi / 2 - 1) * 5000;
+        << Blank::Kolco3 << QStringList{"200", "50", "1"} << "23561,945";
+    QTest::newRow("segment") << Blank::Segment << QStringList{"100", "180", "1"} << "15707,963";
+    // (π/2 − 1) × 100² / 2 = 2853,9816…
+    QTest::newRow("segment 90") << Blank::Segment << QStringList{"100", "90", "1"} << "2853,982";
     QTest::newRow("annular sector")
-        << Blank::SektorKolc << QStringList{"50", "100", "90", "1"} << 5890.486225480862;
+        << Blank::SektorKolc << QStringList{"50", "100", "90", "1"} << "5890,486";
     QTest::newRow("negatives as entered")
-        << Blank::ChetParal1 << QStringList{"-50", "20", "1"} << -1000.0;
+        << Blank::ChetParal1 << QStringList{"-50", "20", "1"} << "-1000,000";
 }
 
 void tst_FlatBlanks::areas()
 {
     QFETCH(Blank, kind);
     QFETCH(QStringList, fields);
-    QFETCH(double, expected);
+    QFETCH(QString, expected);
     // Thickness 1 and density 1000000 make the weight line read the area in mm².
     const BlankOutcome out = computeBlank(kind, fields, 1000000, LineLanguage::Russian, Comma);
     QCOMPARE(out.status, BlankOutcome::Ok);
-    QCOMPARE(out.lines.weight, "Вес составляет: " + blankNumber(expected, Comma) + " кг.");
+    QCOMPARE(out.lines.weight, "Вес составляет: " + expected + " кг.");
 }
 
 void tst_FlatBlanks::englishLines()
@@ -168,14 +170,16 @@ void tst_FlatBlanks::impossibleTriangle()
 void tst_FlatBlanks::badInput_data()
 {
     QTest::addColumn<QString>("text");
-    QTest::newRow("empty") << "";
-    QTest::newRow("minus") << "-";
-    QTest::newRow("separator") << ",";
-    QTest::newRow("garbage") << "12abc";
-    QTest::newRow("point under comma") << "1.5";
-    QTest::newRow("huge") << "9" + QString(63, '9');
-    QTest::newRow("negative huge") << "-9" + QString(62, '9');
-    QTest::newRow("beyond a double") << "1E200";
+    // The right triangle's area no double holds: an overflow, not a line.
+    QTest::addColumn<bool>("overflow");
+    QTest::newRow("empty") << "" << false;
+    QTest::newRow("minus") << "-" << false;
+    QTest::newRow("separator") << "," << false;
+    QTest::newRow("garbage") << "12abc" << false;
+    QTest::newRow("point under comma") << "1.5" << false;
+    QTest::newRow("huge") << "9" + QString(63, '9') << false;
+    QTest::newRow("negative huge") << "-9" + QString(62, '9') << false;
+    QTest::newRow("beyond a double") << "1E200" << true;
 }
 
 void tst_FlatBlanks::badInput()
@@ -189,12 +193,11 @@ void tst_FlatBlanks::badInput()
             QVERIFY2(!line.contains("INF", Qt::CaseInsensitive), qPrintable(line));
         }
     }
-    // An area no double holds is an overflow, not a line.
-    if (QByteArray(QTest::currentDataTag()) == "beyond a double") {
-        const QStringList fields{text, text, text, text};
-        QCOMPARE(computeBlank(Blank::TreugPrjm1, fields, 7.85, LineLanguage::Russian, Comma).status,
-                 BlankOutcome::FloatError);
-    }
+    QFETCH(bool, overflow);
+    const QStringList fields{text, text, text, text};
+    QCOMPARE(computeBlank(Blank::TreugPrjm1, fields, 7.85, LineLanguage::Russian, Comma).status ==
+                 BlankOutcome::FloatError,
+             overflow);
 }
 
 void tst_FlatBlanks::blankNumberForm_data()
@@ -227,5 +230,5 @@ void tst_FlatBlanks::blankNumberForm()
     QTEST(blankNumber(value, Comma), "text");
 }
 
-QTEST_GUILESS_MAIN(tst_FlatBlanks)
+TOLVEX_TEST_GUILESS_MAIN(tst_FlatBlanks)
 #include "tst_FlatBlanks.moc"

@@ -1,4 +1,5 @@
 // The geometry windows' layout tables and their window density.
+#include "CoreSupport.h"
 #include "core/geometry/FlatBlankTable.h"
 #include "core/geometry/GeometryNumbers.h"
 #include "core/geometry/SolidTable.h"
@@ -217,5 +218,5 @@ void tst_GeometryTables::wholeNumbers()
     QCOMPARE(readWhole(QString::number(value), russian), value);
 }
 
-QTEST_GUILESS_MAIN(tst_GeometryTables)
+TOLVEX_TEST_GUILESS_MAIN(tst_GeometryTables)
 #include "tst_GeometryTables.moc"

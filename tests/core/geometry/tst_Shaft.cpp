@@ -1,5 +1,6 @@
 // The stepped shaft: volume, outer surface and mass against hand calculations, the
 // checks of the step table, the report, and the sketch's layout.
+#include "CoreSupport.h"
 #include "core/geometry/Shaft.h"
 #include "core/geometry/ShaftSketch.h"
 
@@ -284,5 +285,5 @@ void tst_Shaft::sketchLayout()
     }
 }
 
-QTEST_GUILESS_MAIN(tst_Shaft)
+TOLVEX_TEST_GUILESS_MAIN(tst_Shaft)
 #include "tst_Shaft.moc"

@@ -1,4 +1,5 @@
 // Solids: the four result lines, the prism check and the base of the prism.
+#include "CoreSupport.h"
 #include "core/common/NumberText.h"
 #include "core/geometry/GeometryNumbers.h"
 #include "core/geometry/Solids.h"
@@ -173,12 +174,19 @@ void tst_Solids::rectangleBaseFromSides()
 void tst_Solids::badInput_data()
 {
     QTest::addColumn<QStringList>("fields");
-    QTest::newRow("empty") << QStringList{"", "", "", "", "", ""};
-    QTest::newRow("minus and garbage") << QStringList{"-", "x", ",", "1.5", "--2", "7,"};
-    QTest::newRow("huge") << QStringList(6, "9" + QString(63, '9'));
-    QTest::newRow("negative areas under a root") << QStringList{"4", "4", "1", "-100", "100", "1"};
-    QTest::newRow("negative everything") << QStringList(6, "-5");
-    QTest::newRow("beyond a double") << QStringList(6, "1E200");
+    // A root of a negative product, or a volume no double holds, in the truncated
+    // pyramid: a floating-point error.
+    QTest::addColumn<bool>("pyramidError");
+    // A torus volume no double holds: an overflow, not a line.
+    QTest::addColumn<bool>("torusError");
+    QTest::newRow("empty") << QStringList{"", "", "", "", "", ""} << false << false;
+    QTest::newRow("minus and garbage")
+        << QStringList{"-", "x", ",", "1.5", "--2", "7,"} << false << false;
+    QTest::newRow("huge") << QStringList(6, "9" + QString(63, '9')) << false << false;
+    QTest::newRow("negative areas under a root")
+        << QStringList{"4", "4", "1", "-100", "100", "1"} << true << false;
+    QTest::newRow("negative everything") << QStringList(6, "-5") << false << false;
+    QTest::newRow("beyond a double") << QStringList(6, "1E200") << true << true;
 }
 
 void tst_Solids::badInput()
@@ -192,14 +200,13 @@ void tst_Solids::badInput()
             QVERIFY2(!line.contains("INF", Qt::CaseInsensitive), qPrintable(line));
         }
     }
-    // A root of a negative product is a floating-point error, not a line.
-    if (QByteArray(QTest::currentDataTag()) == "negative areas under a root")
-        QCOMPARE(computeSolid(Solid::PiramidaUs, fields, 1, Comma).status,
-                 SolidOutcome::FloatError);
-    // A volume no double holds is an overflow, not a line.
-    if (QByteArray(QTest::currentDataTag()) == "beyond a double")
-        QCOMPARE(computeSolid(Solid::Tor, fields, 1, Comma).status, SolidOutcome::FloatError);
+    QFETCH(bool, pyramidError);
+    QFETCH(bool, torusError);
+    QCOMPARE(computeSolid(Solid::PiramidaUs, fields, 1, Comma).status == SolidOutcome::FloatError,
+             pyramidError);
+    QCOMPARE(computeSolid(Solid::Tor, fields, 1, Comma).status == SolidOutcome::FloatError,
+             torusError);
 }
 
-QTEST_GUILESS_MAIN(tst_Solids)
+TOLVEX_TEST_GUILESS_MAIN(tst_Solids)
 #include "tst_Solids.moc"

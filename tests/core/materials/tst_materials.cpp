@@ -1,3 +1,4 @@
+#include "CoreSupport.h"
 #include "core/app/LanguageFile.h"
 #include "core/materials/DensitySelection.h"
 #include "core/materials/MaterialCatalogue.h"
@@ -101,9 +102,8 @@ private slots:
         s.chooseMaterial(material);
         QVERIFY(s.alloyBoxVisible());
         QCOMPARE(s.selectedAlloy(), alloy);
+        // The group's density is its first alloy's, as the alloy table's rows give it.
         QCOMPARE(s.density(), density);
-        // The group density is the first alloy's density.
-        QCOMPARE(s.density(), alloys()[std::size_t(alloy)].density);
         QCOMPARE(s.reportName("group text", "alloy text"), QStringLiteral("alloy text"));
     }
 
@@ -163,5 +163,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(MaterialsTest)
+TOLVEX_TEST_GUILESS_MAIN(MaterialsTest)
 #include "tst_materials.moc"

@@ -1,3 +1,4 @@
+#include "CoreSupport.h"
 #include "core/modules/PageShape.h"
 
 #include <QString>
@@ -110,5 +111,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestPageShape)
+TOLVEX_TEST_GUILESS_MAIN(TestPageShape)
 #include "tst_pageShape.moc"

@@ -1,3 +1,4 @@
+#include "CoreSupport.h"
 #include "core/reference/GradeSearch.h"
 #include "core/reference/SteelGrades.h"
 
@@ -46,5 +47,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestGradeSearch)
+TOLVEX_TEST_GUILESS_MAIN(TestGradeSearch)
 #include "tst_gradeSearch.moc"

@@ -1,3 +1,4 @@
+#include "CoreSupport.h"
 #include "core/reference/Plastics.h"
 
 #include <QtTest>
@@ -67,5 +68,5 @@ void TestPlastics::everyMaterialHasItsTexts()
     QVERIFY(plastic(31).description.startsWith(QStringLiteral("Состоит из стеклотканей")));
 }
 
-QTEST_GUILESS_MAIN(TestPlastics)
+TOLVEX_TEST_GUILESS_MAIN(TestPlastics)
 #include "tst_plastics.moc"

@@ -1,3 +1,4 @@
+#include "CoreSupport.h"
 #include "core/common/NumberText.h"
 #include "core/reference/PressureUnits.h"
 
@@ -88,5 +89,5 @@ void TestPressure::notANumber()
     QCOMPARE(pressure::buttonHint(11), QStringLiteral("Расчет по psi"));
 }
 
-QTEST_GUILESS_MAIN(TestPressure)
+TOLVEX_TEST_GUILESS_MAIN(TestPressure)
 #include "tst_pressure.moc"

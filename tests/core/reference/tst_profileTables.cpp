@@ -2,6 +2,7 @@
 // files held digit for digit, the rows in the calculators' order, the search rule,
 // the copied text, the notes on the masses that differ from the calculators' and the
 // way a printed table is laid out on A4 sheets.
+#include "CoreSupport.h"
 #include "core/calculators/Angles.h"
 #include "core/calculators/Beams.h"
 #include "core/reference/ProfileTables.h"
@@ -440,5 +441,5 @@ void tst_profileTables::printedPages()
     QCOMPARE(plan.paper, landscape ? QSizeF(297, 210) : QSizeF(210, 297));
 }
 
-QTEST_GUILESS_MAIN(tst_profileTables)
+TOLVEX_TEST_GUILESS_MAIN(tst_profileTables)
 #include "tst_profileTables.moc"

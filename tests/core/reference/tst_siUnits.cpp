@@ -1,3 +1,4 @@
+#include "CoreSupport.h"
 #include "core/reference/SiUnits.h"
 
 #include <QStringList>
@@ -109,5 +110,5 @@ void TstSiUnits::headings()
                                  "Обозначение (русское)"}));
 }
 
-QTEST_GUILESS_MAIN(TstSiUnits)
+TOLVEX_TEST_GUILESS_MAIN(TstSiUnits)
 #include "tst_siUnits.moc"

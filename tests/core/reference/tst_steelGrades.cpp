@@ -1,3 +1,4 @@
+#include "CoreSupport.h"
 #include "core/reference/SteelGrades.h"
 
 #include <QSet>
@@ -91,5 +92,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestSteelGrades)
+TOLVEX_TEST_GUILESS_MAIN(TestSteelGrades)
 #include "tst_steelGrades.moc"

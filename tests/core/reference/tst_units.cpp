@@ -1,3 +1,4 @@
+#include "CoreSupport.h"
 #include "core/reference/UnitConverter.h"
 
 #include <QtTest>
@@ -130,25 +131,28 @@ void TestUnits::roundTrip()
     for (int a = 0; a < c.count(); ++a) {
         // Every list item carries one leading blank, as the length list does.
         QVERIFY(c.unit(a).name.startsWith(' ') && c.unit(a).name.at(1) != ' ');
-        const QStringList there = c.convert(QStringLiteral("1"), a).value();
+        const auto there = c.convert(QStringLiteral("1"), a);
+        QVERIFY2(there, qPrintable(c.unit(a).name));
         for (int b = 0; b < c.count(); ++b) {
-            const QStringList back = c.convert(there[b], b).value();
-            const long double value = readGeneral(back[a]).value();
-            QVERIFY2(qAbs(value - 1) < 5e-12L,
-                     qPrintable(c.unit(a).name + " →" + c.unit(b).name + ": " + back[a]));
+            const auto back = c.convert(there->at(b), b);
+            QVERIFY2(back, qPrintable(c.unit(b).name + ": " + there->at(b)));
+            const auto value = readGeneral(back->at(a));
+            QVERIFY2(value, qPrintable(back->at(a)));
+            QVERIFY2(qAbs(*value - 1) < 5e-12L,
+                     qPrintable(c.unit(a).name + " →" + c.unit(b).name + ": " + back->at(a)));
         }
     }
 }
 
 void TestUnits::readGeneralForm()
 {
-    QCOMPARE(double(readGeneral(QStringLiteral("1,5E-5")).value()), 1.5e-5);
-    QCOMPARE(double(readGeneral(QStringLiteral("2E15")).value()), 2e15);
+    QCOMPARE(double(readGeneral(QStringLiteral("1,5E-5")).value_or(0)), 1.5e-5);
+    QCOMPARE(double(readGeneral(QStringLiteral("2E15")).value_or(0)), 2e15);
     QVERIFY(!readGeneral(QStringLiteral("1,5E")));
     QVERIFY(!readGeneral(QStringLiteral("E5")));
     QVERIFY(!readGeneral(QString()));
     QVERIFY(!readGeneral(QStringLiteral("1E5000")));
 }
 
-QTEST_GUILESS_MAIN(TestUnits)
+TOLVEX_TEST_GUILESS_MAIN(TestUnits)
 #include "tst_units.moc"

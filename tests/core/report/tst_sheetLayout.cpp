@@ -1,5 +1,6 @@
 // Where the elements of a filled result sheet go on the A4 page (mm from the paper's
 // top-left corner; the band lies 4.7 mm from the top, 10 mm from the left).
+#include "CoreSupport.h"
 #include "core/report/SheetLayout.h"
 
 #include <QTest>
@@ -137,5 +138,5 @@ void tst_sheetLayout::memoLines()
              lines);
 }
 
-QTEST_GUILESS_MAIN(tst_sheetLayout)
+TOLVEX_TEST_GUILESS_MAIN(tst_sheetLayout)
 #include "tst_sheetLayout.moc"

@@ -313,7 +313,13 @@ void HostileText::initTestCase()
         if (!walk.entries.isEmpty())
             m_walks << walk;
     }
-    QVERIFY(m_walks.size() > 5);
+    // Every window of the program is walked, and every number field with its buttons.
+    QCOMPARE(m_windows, 38);
+    QCOMPARE(m_walks.size(), qsizetype(11));
+    qsizetype fields = 0;
+    for (const Walk& walk : std::as_const(m_walks))
+        fields += walk.entries.size();
+    QCOMPARE(fields, qsizetype(250));
 }
 
 void HostileText::cleanupTestCase()
@@ -333,39 +339,46 @@ void HostileText::cleanupTestCase()
 void HostileText::sweep_data()
 {
     QTest::addColumn<QString>("text");
-    QTest::newRow("empty") << QString();
-    QTest::newRow("minus") << QStringLiteral("-");
-    QTest::newRow("plus") << QStringLiteral("+");
-    QTest::newRow("comma") << QStringLiteral(",");
-    QTest::newRow("point") << QStringLiteral(".");
-    QTest::newRow("zero with decimals") << QStringLiteral("0,0");
-    QTest::newRow("negative zero") << QStringLiteral("-0");
-    QTest::newRow("above double") << QStringLiteral("1e309");
-    QTest::newRow("far below") << QStringLiteral("-1E4000");
-    QTest::newRow("below smallest") << QStringLiteral("1E-400");
-    QTest::newRow("400 digits") << QString(400, QChar('9'));
-    QTest::newRow("NaN") << QStringLiteral("NaN");
-    QTest::newRow("inf") << QStringLiteral("inf");
-    QTest::newRow("minus sign") << QStringLiteral("\u22125");
-    QTest::newRow("Arabic digit") << QStringLiteral("\u0663");
-    QTest::newRow("full-width digit") << QStringLiteral("\uFF11");
-    QTest::newRow("two separators") << QStringLiteral("7,5,5");
-    QTest::newRow("blank before") << QStringLiteral(" 7");
-    QTest::newRow("blank after") << QStringLiteral("7 ");
-    QTest::newRow("tab") << QStringLiteral("\t");
-    QTest::newRow("hexadecimal") << QStringLiteral("0x10");
-    QTest::newRow("NUL") << QString(QChar(0));
-    QTest::newRow("10 000 characters") << QString(10000, QChar('8'));
-    QTest::newRow("Cyrillic word") << QStringLiteral("сталь");
-    QTest::newRow("Latin word") << QStringLiteral("steel");
-    QTest::newRow("grouped") << QStringLiteral("1 000");
-    QTest::newRow("large finite") << QStringLiteral("1E300");
+    // No number, so a press must be refused with a box (or read the field as 0). A text
+    // a long double holds counts as a number here: its overflow is the press's own fault.
+    // An empty or blank field follows the empty-field rule of its window, not this one.
+    QTest::addColumn<bool>("refused");
+    QTest::newRow("empty") << QString() << false;
+    QTest::newRow("minus") << QStringLiteral("-") << true;
+    QTest::newRow("plus") << QStringLiteral("+") << true;
+    QTest::newRow("comma") << QStringLiteral(",") << true;
+    QTest::newRow("point") << QStringLiteral(".") << true;
+    QTest::newRow("zero with decimals") << QStringLiteral("0,0") << false;
+    QTest::newRow("negative zero") << QStringLiteral("-0") << false;
+    QTest::newRow("above double") << QStringLiteral("1e309") << false;
+    QTest::newRow("far below") << QStringLiteral("-1E4000") << false;
+    QTest::newRow("below smallest") << QStringLiteral("1E-400") << false;
+    QTest::newRow("400 digits") << QString(400, QChar('9')) << false;
+    QTest::newRow("NaN") << QStringLiteral("NaN") << true;
+    QTest::newRow("inf") << QStringLiteral("inf") << true;
+    QTest::newRow("minus sign") << QStringLiteral("\u22125") << true;
+    QTest::newRow("Arabic digit") << QStringLiteral("\u0663") << true;
+    QTest::newRow("full-width digit") << QStringLiteral("\uFF11") << true;
+    QTest::newRow("two separators") << QStringLiteral("7,5,5") << true;
+    QTest::newRow("blank before") << QStringLiteral(" 7") << false;
+    QTest::newRow("blank after") << QStringLiteral("7 ") << false;
+    QTest::newRow("tab") << QStringLiteral("\t") << false;
+    QTest::newRow("hexadecimal") << QStringLiteral("0x10") << true;
+    QTest::newRow("NUL") << QString(QChar(0)) << true;
+    // A field holds its first characters only: what is left is a number.
+    QTest::newRow("10 000 characters") << QString(10000, QChar('8')) << false;
+    QTest::newRow("Cyrillic word") << QStringLiteral("сталь") << true;
+    QTest::newRow("Latin word") << QStringLiteral("steel") << true;
+    QTest::newRow("grouped") << QStringLiteral("1 000") << true;
+    QTest::newRow("large finite") << QStringLiteral("1E300") << false;
 }
 
 void HostileText::sweep()
 {
     QFETCH(QString, text);
+    QFETCH(bool, refused);
     QStringList faults;
+    const qsizetype casesBefore = m_cases;
     for (const Walk& walk : std::as_const(m_walks)) {
         QWidget* window = walk.window;
         const bool wasVisible = window->isVisible();
@@ -410,7 +423,6 @@ void HostileText::sweep()
                         (NonFinite.match(after[i]).hasMatch() || beyondDouble(after[i])))
                         faults << press + ": " + walk.tracked[i]->objectName() + " shows «" +
                                       after[i].left(80) + "»";
-                const bool refused = !typed.trimmed().isEmpty() && !parseNumber(typed);
                 if (m_boxes > boxes) {
                     if (after != before)
                         faults << press + ": a box, yet " + changed(walk, before, after);
@@ -426,10 +438,11 @@ void HostileText::sweep()
         if (!wasVisible)
             window->hide();
     }
+    QCOMPARE(m_cases - casesBefore, qsizetype(250)); // every number field, once
     for (const QString& fault : faults.mid(0, 40))
         qWarning("%s", qPrintable(fault));
     QVERIFY2(faults.isEmpty(), qPrintable(QString::number(faults.size()) + " faults"));
 }
 
-QTEST_MAIN(HostileText)
+TOLVEX_TEST_MAIN(HostileText)
 #include "tst_hostileText.moc"

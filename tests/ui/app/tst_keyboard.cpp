@@ -183,5 +183,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(KeyboardTest)
+TOLVEX_TEST_MAIN(KeyboardTest)
 #include "tst_keyboard.moc"

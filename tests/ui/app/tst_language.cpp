@@ -421,5 +421,5 @@ void LanguageTest::panelsMadeLaterTakeTheLanguage()
                  qPrintable(it.key() + QStringLiteral(": ") + it.value()));
 }
 
-QTEST_MAIN(LanguageTest)
+TOLVEX_TEST_MAIN(LanguageTest)
 #include "tst_language.moc"

@@ -62,5 +62,5 @@ void LanguageTargetsTest::everyTargetExists()
     QVERIFY2(notApplied.isEmpty(), qPrintable("not applied:\n" + notApplied.join('\n')));
 }
 
-QTEST_MAIN(LanguageTargetsTest)
+TOLVEX_TEST_MAIN(LanguageTargetsTest)
 #include "tst_languageTargets.moc"

@@ -181,5 +181,5 @@ private:
     qint64 m_normalStart = 0;
 };
 
-QTEST_MAIN(LiteralTexts)
+TOLVEX_TEST_MAIN(LiteralTexts)
 #include "tst_literalTexts.moc"

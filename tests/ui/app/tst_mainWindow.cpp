@@ -56,10 +56,7 @@ QLineEdit* field(const RunningProgram& p, const char* name)
 
 void chooseMaterial(const RunningProgram& p, const QString& text)
 {
-    auto* box = p.find<QComboBox>("frmGeneral", "RzComboBox1");
-    const int row = box->findText(text);
-    QVERIFY2(row >= 0, qPrintable(text));
-    pick(box, row);
+    QVERIFY2(tolvex::test::chooseMaterial(p.main(), text), qPrintable(text));
 }
 
 } // namespace
@@ -284,6 +281,7 @@ private slots:
     {
         QFETCH(QString, typed);
         QFETCH(QString, shown);
+        ProgramFolder folder;
         RunningProgram p;
         openGroup(p, "gbProkat");
         QLineEdit* edit = field(p, "RzNumericEdit25");
@@ -482,9 +480,16 @@ private slots:
         QTest::addColumn<QByteArray>("email");
         QTest::addColumn<bool>("online");
         QTest::addColumn<int>("prompts");
-        QTest::newRow("not answered, online") << QByteArray("0") << true << 1;
-        QTest::newRow("not answered, offline") << QByteArray("0") << false << 0;
-        QTest::newRow("answered") << QByteArray("1") << true << 0;
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<QStringList>("dialogs"); // shown before the program ends
+        const int cancel = QMessageBox::Cancel;
+        QTest::newRow("not answered, online")
+            << QByteArray("0") << true << 1 << cancel << QStringList();
+        QTest::newRow("not answered, online, OK")
+            << QByteArray("0") << true << 1 << int(QMessageBox::Ok) << QStringList{"frmSubscrible"};
+        QTest::newRow("not answered, offline")
+            << QByteArray("0") << false << 0 << cancel << QStringList();
+        QTest::newRow("answered") << QByteArray("1") << true << 0 << cancel << QStringList();
     }
     void shutDownPrompt()
     {
@@ -495,14 +500,15 @@ private slots:
         folder.write("tolvex.ini", "[Network]\r\nEmail=" + email + "\r\n");
         RunningProgram p;
         mainWindow(p)->setOnlineTest([online] { return online; });
-        ModalWatcher watcher(QMessageBox::Cancel);
+        QFETCH(int, answer);
+        ModalWatcher watcher{QMessageBox::StandardButton(answer)};
         p.main()->close();
         QCOMPARE(watcher.seen().size(), prompts);
         if (prompts)
             QCOMPARE(watcher.seen().first().text,
                      QStringLiteral("Вы не подписались на новости программы. Вы хотите "
                                     "подписаться сейчас?"));
-        QVERIFY(watcher.closedDialogs().isEmpty()); // Cancel: no subscription window
+        QTEST(watcher.closedDialogs(), "dialogs"); // OK: the subscription window
     }
 
     void advertisingGivesWayToNotes()
@@ -562,5 +568,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(MainWindowTest)
+TOLVEX_TEST_MAIN(MainWindowTest)
 #include "tst_mainWindow.moc"

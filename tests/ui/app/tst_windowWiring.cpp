@@ -13,9 +13,9 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
-#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
@@ -26,14 +26,6 @@ using namespace tolvex::test;
 namespace
 {
 
-QString run(const QString& program, const QStringList& args)
-{
-    QProcess p;
-    p.start(program, args);
-    p.waitForFinished(30000);
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
-
 void click(const RunningProgram& p, const QString& name)
 {
     auto* button = p.find<QAbstractButton>(QStringLiteral("frmGeneral"), name);
@@ -42,12 +34,9 @@ void click(const RunningProgram& p, const QString& name)
 }
 
 // Whether the sheet's picture box (below the memo) holds any drawing: the page at 30 dpi.
-bool pictureBoxInked(const QString& pdf, const QString& folder)
+bool pictureBoxInked(const QString& pdf)
 {
-    run(QStringLiteral("pdftoppm"),
-        {QStringLiteral("-r"), QStringLiteral("30"), QStringLiteral("-gray"),
-         QStringLiteral("-singlefile"), pdf, folder + QStringLiteral("/page")});
-    const QImage page(folder + QStringLiteral("/page.pgm"));
+    const QImage page = pdfPage(pdf, 30, true);
     // The box: 62,9 … 150 mm from the left, 87 … 160 mm from the top.
     const double px = 30 / 25.4;
     for (int y = int(90 * px); y < int(158 * px); ++y)
@@ -119,13 +108,13 @@ private slots:
         QFETCH(QString, print);
         QFETCH(QString, title);
         QFETCH(bool, picture);
+        TOLVEX_NEEDS_PROGRAM("pdftotext");
         ProgramFolder folder;
         const QString pdf = folder.file(QStringLiteral("sheet.pdf"));
         RunningProgram p({QStringLiteral("--print-to"), pdf});
         click(p, group);
         click(p, print);
-        const QStringList lines = run(QStringLiteral("pdftotext"), {"-layout", pdf, "-"})
-                                      .split(QChar('\n'), Qt::SkipEmptyParts);
+        const QStringList lines = pdfText(pdf).split(QChar('\n'), Qt::SkipEmptyParts);
         QStringList seen;
         for (const QString& line : lines)
             if (!line.simplified().isEmpty()) // the page ends in a form feed
@@ -136,11 +125,12 @@ private slots:
                                       QStringLiteral("Данный расчет произведен в справочнике "
                                                      "Tolvex версии 6.00")};
         QVERIFY2(seen == expected, qPrintable(seen.join(QStringLiteral(" | "))));
-        QCOMPARE(pictureBoxInked(pdf, folder.path()), picture);
+        QCOMPARE(pictureBoxInked(pdf), picture);
     }
 
     void roundBarSheetIsOneA4Page()
     {
+        TOLVEX_NEEDS_PROGRAM("pdfinfo");
         ProgramFolder folder;
         const QString pdf = folder.file(QStringLiteral("sheet.pdf"));
         RunningProgram p({QStringLiteral("--print-to"), pdf});
@@ -158,8 +148,54 @@ private slots:
                  qPrintable(info));
     }
 
+    // The command line: --screenshot saves a picture of the main window, or of the
+    // window --window names, and quits; --group opens a group first.
+    void commandLine_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QSize>("size"); // of the picture; 0 × 0: none
+        QTest::newRow("a tool window") << QStringList{"--window", "Form5"} << 0 << QSize(484, 262);
+        QTest::newRow("no such window") << QStringList{"--window", "Form999"} << 1 << QSize(0, 0);
+    }
+    void commandLine()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(int, exitCode);
+        QFETCH(QSize, size);
+        ProgramFolder folder;
+        const QString png = folder.file(QStringLiteral("shot.png"));
+        const Finished run =
+            runProgram(QStringLiteral(TOLVEX_PROGRAM), QStringList{"--screenshot", png} + args);
+        QVERIFY(run.inTime);
+        QCOMPARE(run.exitCode, exitCode);
+        QCOMPARE(QImage(png).size(), size);
+    }
+
+    void commandLineGroup()
+    {
+        ProgramFolder folder;
+        const QString plain = folder.file(QStringLiteral("plain.png"));
+        const QString pipe = folder.file(QStringLiteral("pipe.png"));
+        QCOMPARE(runProgram(QStringLiteral(TOLVEX_PROGRAM), {"--screenshot", plain}).exitCode, 0);
+        QCOMPARE(
+            runProgram(QStringLiteral(TOLVEX_PROGRAM), {"--screenshot", pipe, "--group", "gbTruba"})
+                .exitCode,
+            0);
+        const QImage a(plain), b(pipe);
+        QVERIFY(!a.isNull());
+        // The same main window, with the pipe panel open in place of the start page.
+        QCOMPARE(b.size(), a.size());
+        QVERIFY(a != b);
+        // In process: the group's panel is the one shown.
+        RunningProgram p({QStringLiteral("--group"), QStringLiteral("gbTruba")});
+        QVERIFY(
+            p.find<QWidget>(QStringLiteral("frmGeneral"), QStringLiteral("pnlTruba"))->isVisible());
+    }
+
     void sketchButtons()
     {
+        ProgramFolder folder;
         RunningProgram p;
         auto* sketch = p.window(QStringLiteral("Form30"));
         auto* picture = sketch->findChild<SvgPicture*>(QStringLiteral("Image1"));
@@ -225,6 +261,7 @@ private slots:
         QFETCH(QString, button);
         QFETCH(QString, window);
         QFETCH(bool, modal);
+        ProgramFolder folder;
         RunningProgram p;
         click(p, group);
         click(p, button);
@@ -232,6 +269,100 @@ private slots:
         QVERIFY(w->isVisible());
         QCOMPARE(w->isModal(), modal);
         w->close();
+    }
+
+    // Every figure item of the main and the tray menu (trayN…) shows its window at its page: the
+    // outer page (RzPageControl1) and the page of that figure family; -1: left as it was.
+    void menuItemsPreselectPages_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<int>("outer");
+        QTest::addColumn<int>("inner");
+        QTest::newRow("N52") << "N52"
+                             << "Form6" << -1 << -1;
+        QTest::newRow("N43") << "N43"
+                             << "Form6" << 0 << 0;
+        QTest::newRow("N44") << "N44"
+                             << "Form6" << 0 << 1;
+        QTest::newRow("N45") << "N45"
+                             << "Form6" << 1 << 0;
+        QTest::newRow("N46") << "N46"
+                             << "Form6" << 1 << 1;
+        QTest::newRow("N47") << "N47"
+                             << "Form6" << 1 << 2;
+        QTest::newRow("N41") << "N41"
+                             << "Form6" << 2 << -1;
+        QTest::newRow("N48") << "N48"
+                             << "Form6" << 3 << 0;
+        QTest::newRow("N49") << "N49"
+                             << "Form6" << 3 << 1;
+        QTest::newRow("N50") << "N50"
+                             << "Form6" << 3 << 2;
+        QTest::newRow("N51") << "N51"
+                             << "Form6" << 3 << 3;
+        QTest::newRow("N54") << "N54"
+                             << "frmVolume" << 0 << -1;
+        QTest::newRow("N56") << "N56"
+                             << "frmVolume" << 0 << -1;
+        QTest::newRow("N62") << "N62"
+                             << "frmVolume" << 1 << 0;
+        QTest::newRow("N63") << "N63"
+                             << "frmVolume" << 1 << 1;
+        QTest::newRow("N64") << "N64"
+                             << "frmVolume" << 2 << 0;
+        QTest::newRow("N65") << "N65"
+                             << "frmVolume" << 2 << 1;
+        QTest::newRow("N66") << "N66"
+                             << "frmVolume" << 3 << 0;
+        QTest::newRow("N67") << "N67"
+                             << "frmVolume" << 3 << 1;
+        QTest::newRow("N68") << "N68"
+                             << "frmVolume" << 4 << 0;
+        QTest::newRow("N69") << "N69"
+                             << "frmVolume" << 4 << 1;
+        QTest::newRow("N70") << "N70"
+                             << "frmVolume" << 4 << 2;
+        QTest::newRow("N71") << "N71"
+                             << "frmVolume" << 4 << 3;
+        QTest::newRow("N61") << "N61"
+                             << "frmVolume" << 5 << -1;
+    }
+    void menuItemsPreselectPages()
+    {
+        QFETCH(QString, item);
+        QFETCH(QString, window);
+        QFETCH(int, outer);
+        QFETCH(int, inner);
+        ProgramFolder folder;
+        RunningProgram p;
+        ModalWatcher watcher; // a window's notice when it becomes active
+        QWidget* w = p.window(window);
+        auto* pages = w->findChild<QTabWidget*>(QStringLiteral("RzPageControl1"));
+        QVERIFY(pages);
+        const auto innerPages = [pages] {
+            return pages->currentWidget()->findChild<QTabWidget*>();
+        };
+        for (const QString& name : {item, "tray" + item}) {
+            // Start from pages the item does not choose: the last of every level.
+            pages->setCurrentIndex(pages->count() - 1);
+            for (QTabWidget* family : pages->findChildren<QTabWidget*>())
+                family->setCurrentIndex(family->count() - 1);
+            const int outerBefore = pages->currentIndex();
+            const int innerBefore = innerPages() ? innerPages()->currentIndex() : -1;
+            QAction* action = p.main()->findChild<QAction*>(name);
+            QVERIFY2(action, qPrintable(name));
+            action->trigger();
+            QVERIFY(w->isVisible());
+            QCOMPARE(pages->currentIndex(), outer < 0 ? outerBefore : outer);
+            if (inner >= 0) {
+                QVERIFY(innerPages());
+                QCOMPARE(innerPages()->currentIndex(), inner);
+            } else if (outer < 0) {
+                QCOMPARE(innerPages() ? innerPages()->currentIndex() : -1, innerBefore);
+            }
+            w->close();
+        }
     }
 
     // The tray menu reaches the unit converters as the main menu does.
@@ -250,6 +381,7 @@ private slots:
     {
         QFETCH(QString, item);
         QFETCH(QString, window);
+        ProgramFolder folder;
         RunningProgram p;
         auto* tray = p.main()->findChild<QMenu*>(QStringLiteral("PopupMenu2"));
         auto* action = tray->findChild<QAction*>(item);
@@ -306,5 +438,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(WindowWiringTest)
+TOLVEX_TEST_MAIN(WindowWiringTest)
 #include "tst_windowWiring.moc"

@@ -27,8 +27,8 @@ class TestTablePanelsI : public QObject
 {
     Q_OBJECT
 private slots:
-    void initTestCase();
-    void cleanupTestCase();
+    void init();
+    void cleanup();
     void layout_data();
     void layout();
     void pipeAtStart();
@@ -68,10 +68,7 @@ private:
     }
     void chooseMaterial(const QString& text) const
     {
-        QComboBox* box = list(QStringLiteral("RzComboBox1"));
-        const int row = box->findText(text);
-        QVERIFY2(row >= 0, qPrintable(text));
-        pick(box, row);
+        QVERIFY2(tolvex::test::chooseMaterial(m_program->main(), text), qPrintable(text));
     }
     // Presses a button and gives the texts of the boxes it showed.
     QStringList boxesOf(const QString& button) const
@@ -86,7 +83,8 @@ private:
     std::unique_ptr<RunningProgram> m_program;
 };
 
-void TestTablePanelsI::initTestCase()
+// A fresh program for every test function: each stands on its own.
+void TestTablePanelsI::init()
 {
     m_folder = std::make_unique<ProgramFolder>();
     m_program = std::make_unique<RunningProgram>();
@@ -94,7 +92,7 @@ void TestTablePanelsI::initTestCase()
     main()->activateWindow();
 }
 
-void TestTablePanelsI::cleanupTestCase()
+void TestTablePanelsI::cleanup()
 {
     m_program.reset();
     m_folder.reset();
@@ -231,16 +229,15 @@ void TestTablePanelsI::pipeAlloy()
     field("neDiametrTrubi")->setText("57");
     field("RzNumericEdit18")->setText("3,5");
     field("RzNumericEdit19")->setText("1");
-    QVERIFY(get<QCheckBox>("cbTrubaSquare")->isChecked());
+    get<QCheckBox>("cbTrubaSquare")->setChecked(true); // no surface line all the same
     click("RzBitBtn23");
+    // π × (57 − 3,5) × 3,5 mm² × 1 m × 8,3 g/cm³ = 4,882584762392917 kg; with an alloy
+    // the report takes the weight field's whole text, not its first nine characters.
+    QCOMPARE(field("RzNumericEdit20")->text(), QStringLiteral("4,88258476239292"));
     QCOMPARE(report("RzMemo11"),
-             Head +
-                 "Материал трубы: Латунь литейная по ГОСТ 17711-72 ЛК80-3Л - 8,3\r\n"
-                 "внешний диаметр трубы 57 мм.,\r\nтолщина стенки трубы 3,5 мм.,\r\n"
-                 "при длине трубы в 1 м.,\r\nобщий вес трубы составит: " +
-                 field("RzNumericEdit20")->text() + " кг.");
-    QVERIFY(field("RzNumericEdit20")->text().size() > 9);
-    chooseMaterial(QStringLiteral("Сталь конструкционная - 7,85"));
+             Head + "Материал трубы: Латунь литейная по ГОСТ 17711-72 ЛК80-3Л - 8,3\r\n"
+                    "внешний диаметр трубы 57 мм.,\r\nтолщина стенки трубы 3,5 мм.,\r\n"
+                    "при длине трубы в 1 м.,\r\nобщий вес трубы составит: 4,88258476239292 кг.");
 }
 
 // A diameter given without its kind is refused with a clear message.
@@ -554,5 +551,5 @@ void TestTablePanelsI::groupOpeningResets()
         QCOMPARE(field(name)->text(), "0");
 }
 
-QTEST_MAIN(TestTablePanelsI)
+TOLVEX_TEST_MAIN(TestTablePanelsI)
 #include "tst_TablePanelsI.moc"

@@ -19,8 +19,8 @@ class TestTablePanelsII : public QObject
 {
     Q_OBJECT
 private slots:
-    void initTestCase();
-    void cleanupTestCase();
+    void init();
+    void cleanup();
     void squareTube();
     void rectangularTubeCascade();
     void rectangularTube();
@@ -64,14 +64,14 @@ private:
     std::unique_ptr<RunningProgram> m_program;
 };
 
-void TestTablePanelsII::initTestCase()
+void TestTablePanelsII::init()
 {
     m_folder = std::make_unique<ProgramFolder>();
     m_program = std::make_unique<RunningProgram>();
     QVERIFY(main());
 }
 
-void TestTablePanelsII::cleanupTestCase()
+void TestTablePanelsII::cleanup()
 {
     m_program.reset();
     m_folder.reset();
@@ -501,5 +501,5 @@ void TestTablePanelsII::groupOpeningResets()
     QCOMPARE(get<QPlainTextEdit>("RzMemo9")->toPlainText(), report);
 }
 
-QTEST_MAIN(TestTablePanelsII)
+TOLVEX_TEST_MAIN(TestTablePanelsII)
 #include "tst_TablePanelsII.moc"

@@ -2,6 +2,7 @@
 // subscript) stays inside the picture and clear of every line and of every other label,
 // and no text takes its slant from whoever renders the drawing.
 
+#include "TestSupport.h"
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
@@ -278,5 +279,5 @@ void TstDrawings::ownFonts()
     QVERIFY(render(svg, picture) == render(svg, picture, report));
 }
 
-QTEST_MAIN(TstDrawings)
+TOLVEX_TEST_MAIN(TstDrawings)
 #include "tst_drawings.moc"

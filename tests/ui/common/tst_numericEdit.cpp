@@ -80,5 +80,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_numericEdit)
+TOLVEX_TEST_MAIN(tst_numericEdit)
 #include "tst_numericEdit.moc"

@@ -3,7 +3,6 @@
 #include "StubWindowDirectory.h"
 #include "TestSupport.h"
 #include "core/app/LanguageState.h"
-#include "core/engineering/BoxText.h"
 #include "ui/engineering/EngineeringWindows.h"
 #include "ui/engineering/TForm5.h"
 
@@ -21,8 +20,8 @@ class tst_Form5 : public QObject
 {
     Q_OBJECT
 private slots:
-    void initTestCase();
-    void cleanupTestCase();
+    void init();
+    void cleanup();
     void examples_data();
     void examples();
     void clearPutsFocusOnLoad();
@@ -30,6 +29,16 @@ private slots:
     void lookedAt();
 
 private:
+    // Waits until no box is open any more and the events that its closing posts (the
+    // window's activation, and a disclaimer if it came again) have run.
+    static bool settled()
+    {
+        if (!QTest::qWaitFor([] { return !QApplication::activeModalWidget(); }, 5000))
+            return false;
+        for (int i = 0; i < 5; ++i)
+            QCoreApplication::processEvents();
+        return !QApplication::activeModalWidget();
+    }
     template <typename T> T* get(const QString& name) const
     {
         return child<T>(m_window.get(), name);
@@ -50,8 +59,12 @@ private:
     std::unique_ptr<QWidget> m_window;
 };
 
-void tst_Form5::initTestCase()
+// A fresh window for every test function: each stands on its own.
+void tst_Form5::init()
 {
+    // The message the program holds from the start (the Russian language file's LNG_419).
+    m_language.setMarks(true, false);
+    m_language.setMessage(419, QStringLiteral("Введите значение, отличное от нуля."));
     m_window.reset(createForm5({m_directory, m_language}));
     ModalWatcher watcher; // the disclaimer of the first showing
     m_window->show();
@@ -59,7 +72,7 @@ void tst_Form5::initTestCase()
     QTRY_COMPARE(watcher.seen().size(), 1);
 }
 
-void tst_Form5::cleanupTestCase()
+void tst_Form5::cleanup()
 {
     m_window.reset();
 }
@@ -153,8 +166,8 @@ void tst_Form5::disclaimerNeverLoops()
     // A box of its own (the all-zero check) closes: no disclaimer follows.
     fill({"0", "0", "0", "0"});
     get<QPushButton>("RzBitBtn1")->click();
-    QTest::qWait(300);
-    QCOMPARE(watcher.texts(), QStringList{m_language.message(419)});
+    QVERIFY(settled());
+    QCOMPARE(watcher.texts(), QStringList{QStringLiteral("Введите значение, отличное от нуля.")});
 
     // Back from another window of the program: one disclaimer, then quiet.
     QWidget other;
@@ -163,10 +176,12 @@ void tst_Form5::disclaimerNeverLoops()
     QTRY_COMPARE(QApplication::activeWindow(), &other);
     m_window->activateWindow();
     QTRY_COMPARE(watcher.seen().size(), 2);
-    QTest::qWait(500);
+    QVERIFY(settled());
     QCOMPARE(watcher.seen().size(), 2);
     const SeenBox& disclaimer = watcher.seen().last();
-    QCOMPARE(disclaimer.text, boxText(TForm5::disclaimerText()));
+    QCOMPARE(disclaimer.text, QStringLiteral("Данный расчет представлен как справочный. Автор не \n"
+                                             "несет никакой ответственности за какой-либо ущерб \n"
+                                             "причиненный вследствии применения вычислений."));
     QCOMPARE(disclaimer.caption, QStringLiteral("Information"));
     QCOMPARE(disclaimer.icon, QMessageBox::Warning);
     QVERIFY(TForm5::disclaimerText().contains(QStringLiteral("Автор не \n\rнесет")));
@@ -176,7 +191,7 @@ void tst_Form5::disclaimerNeverLoops()
     m_window->show();
     m_window->activateWindow();
     QTRY_COMPARE(watcher.seen().size(), 3);
-    QTest::qWait(500);
+    QVERIFY(settled());
     QCOMPARE(watcher.seen().size(), 3);
 }
 
@@ -196,5 +211,5 @@ void tst_Form5::lookedAt()
              qPrintable(clippedWidgets(m_window.get()).join(QLatin1Char(' '))));
 }
 
-QTEST_MAIN(tst_Form5)
+TOLVEX_TEST_MAIN(tst_Form5)
 #include "tst_Form5.moc"

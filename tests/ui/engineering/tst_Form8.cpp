@@ -259,5 +259,5 @@ void tst_Form8::lookedAt()
     saveShot(m_window.get(), QStringLiteral("Form8_closed"));
 }
 
-QTEST_MAIN(tst_Form8)
+TOLVEX_TEST_MAIN(tst_Form8)
 #include "tst_Form8.moc"

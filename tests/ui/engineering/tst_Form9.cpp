@@ -3,8 +3,6 @@
 #include "StubWindowDirectory.h"
 #include "TestSupport.h"
 #include "core/app/LanguageState.h"
-#include "core/engineering/BoxText.h"
-#include "core/engineering/RopeAssortment.h"
 #include "ui/engineering/EngineeringWindows.h"
 #include "ui/engineering/RopeSectionView.h"
 
@@ -23,7 +21,7 @@ class tst_Form9 : public QObject
 {
     Q_OBJECT
 private slots:
-    void initTestCase();
+    void init();
     void tabsAndGrid();
     void pictureTexts_data();
     void pictureTexts();
@@ -40,7 +38,7 @@ private:
     std::unique_ptr<QWidget> m_window;
 };
 
-void tst_Form9::initTestCase()
+void tst_Form9::init()
 {
     m_window.reset(createForm9({m_directory, m_language}));
     m_window->show();
@@ -85,29 +83,30 @@ void tst_Form9::pictureTexts_data()
     QTest::addColumn<int>("key"); // opened by this key in place of a click
     QTest::newRow("1,1")
         << 1 << 1
-        << "Канат двойной свивки типа ЛК-Р конструкции\n\r6х19(1+6+6/6)+1о.с\n\rГОСТ 2688-80\n\r"
+        << "Канат двойной свивки типа ЛК-Р конструкции\n6х19(1+6+6/6)+1о.с\nГОСТ 2688-80\n"
         << int(0);
     QTest::newRow("1,4")
-        << 1 << 4
-        << "Канат одинарной свивки типа ТК конструкции 1х37\n\r(1+6+12+18)\n\rГОСТ 3064-80\n\r"
+        << 1 << 4 << "Канат одинарной свивки типа ТК конструкции 1х37\n(1+6+12+18)\nГОСТ 3064-80\n"
         << int(0);
     QTest::newRow("2,2") << 2 << 2
-                         << "Канат стальной двойной свивки типа ТК конструкции \n\r"
-                            "6x37(1+6+12+18)+1x37(1+6+12+18).\n\rГОСТ 3068-88 \n\r"
+                         << "Канат стальной двойной свивки типа ТК конструкции \n"
+                            "6x37(1+6+12+18)+1x37(1+6+12+18).\nГОСТ 3068-88 \n"
                          << int(0);
     QTest::newRow("3,5") << 3 << 5
                          << "Канат двойной свивки типа ЛК-О конструкции 6х30 "
-                            "\n\r(0+15+15)+7о.с.\n\rГОСТ 3083-80\n\r"
+                            "\n(0+15+15)+7о.с.\nГОСТ 3083-80\n"
                          << int(Qt::Key_Return);
     QTest::newRow("5,4") << 5 << 4
-                         << "Канат талевый двойной свивки типа ЛК-РО конструкции \n\r"
-                            "6х31 (1+6+6/6+12)+7х7(1+6)\n\rГОСТ 16853-88\n\r"
+                         << "Канат талевый двойной свивки типа ЛК-РО конструкции \n"
+                            "6х31 (1+6+6/6+12)+7х7(1+6)\nГОСТ 16853-88\n"
                          << int(0);
-    QTest::newRow("5,5 as 5,4") << 5 << 5 << ropes::assortmentText(ropes::assortmentEntries()[23])
+    QTest::newRow("5,5 as 5,4") << 5 << 5
+                                << "Канат талевый двойной свивки типа ЛК-РО конструкции \n"
+                                   "6х31 (1+6+6/6+12)+7х7(1+6)\nГОСТ 16853-88\n"
                                 << int(0);
     QTest::newRow("6,1")
         << 6 << 1
-        << "Канат стальной конструкционный \n\r6x26(1+5+5/5+10)+7x7(1+6) \n\rТУ 14-176-121-93 \n\r"
+        << "Канат стальной конструкционный \n6x26(1+5+5/5+10)+7x7(1+6) \nТУ 14-176-121-93 \n"
         << int(Qt::Key_Space);
 }
 
@@ -140,9 +139,8 @@ void tst_Form9::pictureTexts()
     QVERIFY(modal);
     QCOMPARE(watcher.seen().first().caption, QStringLiteral("Information"));
     QCOMPARE(watcher.seen().first().icon, QMessageBox::Information);
-    // The box shows each line feed + carriage return as one line break.
-    QVERIFY2(watcher.texts().first().startsWith(boxText(start)),
-             qPrintable(watcher.texts().first()));
+    // The box shows each line feed + carriage return of the rope's text as one line break.
+    QVERIFY2(watcher.texts().first().startsWith(start), qPrintable(watcher.texts().first()));
 }
 
 void tst_Form9::lookedAt()
@@ -158,5 +156,5 @@ void tst_Form9::lookedAt()
     pages->setCurrentIndex(2);
 }
 
-QTEST_MAIN(tst_Form9)
+TOLVEX_TEST_MAIN(tst_Form9)
 #include "tst_Form9.moc"

@@ -18,7 +18,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
-#include <QProcess>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTest>
@@ -61,8 +60,7 @@ private:
     }
     void pickSteel() const
     {
-        auto* box = get<QComboBox>(QStringLiteral("RzComboBox1"));
-        pick(box, box->findText(QStringLiteral("Сталь конструкционная - 7,85")));
+        QVERIFY(chooseMaterial(m_window, QStringLiteral("Сталь конструкционная - 7,85")));
     }
     void click(const char* button) const
     {
@@ -288,8 +286,7 @@ void tst_Form32::printedSheet()
 {
     QFETCH(int, steps);
     QFETCH(QStringList, expected);
-    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
-        QSKIP("poppler-utils are not installed");
+    TOLVEX_NEEDS_PROGRAM("pdftotext");
     pickSteel();
     if (steps == 3)
         typeThreeSteps();
@@ -302,10 +299,7 @@ void tst_Form32::printedSheet()
         click("RzBitBtn6");
         QVERIFY2(watcher.seen().isEmpty(), qPrintable(watcher.texts().join(u'|')));
     }
-    QProcess text;
-    text.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-    QVERIFY(text.waitForFinished());
-    const QString printed = QString::fromUtf8(text.readAllStandardOutput()).simplified();
+    const QString printed = pdfText(pdf).simplified();
     qsizetype at = 0;
     for (const QString& e : expected) {
         at = printed.indexOf(e, at);
@@ -385,5 +379,5 @@ void tst_Form32::nothingClipped()
     m_window->close();
 }
 
-QTEST_MAIN(tst_Form32)
+TOLVEX_TEST_MAIN(tst_Form32)
 #include "tst_Form32.moc"

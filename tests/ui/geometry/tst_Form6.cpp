@@ -44,6 +44,21 @@ private slots:
 
 private:
     template <typename T> T* get(const QString& name) const { return child<T>(m_window, name); }
+    // Shows every variant of every tab (each item of its radio group) and runs
+    // `body(tab, item)` on it.
+    template <typename Body> void forEachVariant(Body body) const
+    {
+        for (const auto& tab : geometry::blankTabs()) {
+            m_window->showPage(tab.outerPage, tab.innerPage);
+            const int items =
+                tab.radioGroup.isEmpty() ? 1 : get<RadioGroup>(tab.radioGroup)->items().size();
+            for (int item = 0; item < items; ++item) {
+                if (!tab.radioGroup.isEmpty())
+                    chooseRadio(tab.radioGroup, item);
+                body(tab, item);
+            }
+        }
+    }
     void chooseRadio(const QString& group, int item) const
     {
         get<QRadioButton>(group + QStringLiteral("_item%1").arg(item))->click();
@@ -56,8 +71,7 @@ private:
     QString text(const QString& label) const { return get<QLabel>(label)->text(); }
     void pickMaterial(const QString& entry) const
     {
-        auto* box = get<QComboBox>(QStringLiteral("RzComboBox1"));
-        pick(box, box->findText(entry));
+        QVERIFY2(chooseMaterial(m_window, entry), qPrintable(entry));
     }
     void computeTriangle() const
     {
@@ -283,31 +297,22 @@ void tst_Form6::badInput()
     QFETCH(QString, input);
     ModalWatcher watcher; // a triangle that cannot exist answers with a box
     pickMaterial(QStringLiteral("Сталь конструкционная - 7,85"));
-    for (const auto& tab : geometry::blankTabs()) {
-        m_window->showPage(tab.outerPage, tab.innerPage);
-        const int items =
-            tab.radioGroup.isEmpty() ? 1 : get<RadioGroup>(tab.radioGroup)->items().size();
-        for (int item = 0; item < items; ++item) {
-            if (!tab.radioGroup.isEmpty())
-                chooseRadio(tab.radioGroup, item);
+    forEachVariant([&](const auto& tab, int) {
+        for (NumericEdit* field :
+             get<QWidget>(tab.sheetName)->template findChildren<NumericEdit*>())
+            if (field->isVisible())
+                field->setText(input);
+        QTest::mouseClick(get<QPushButton>(tab.computeButton), Qt::LeftButton);
+        for (QLabel* line : get<QWidget>(tab.sheetName)->template findChildren<QLabel*>()) {
+            QVERIFY2(!line->text().contains("nan", Qt::CaseInsensitive), qPrintable(line->text()));
+            QVERIFY2(!line->text().contains("inf", Qt::CaseInsensitive), qPrintable(line->text()));
+        }
+        if (input.isEmpty())
             for (NumericEdit* field :
                  get<QWidget>(tab.sheetName)->template findChildren<NumericEdit*>())
                 if (field->isVisible())
-                    field->setText(input);
-            QTest::mouseClick(get<QPushButton>(tab.computeButton), Qt::LeftButton);
-            for (QLabel* line : get<QWidget>(tab.sheetName)->template findChildren<QLabel*>()) {
-                QVERIFY2(!line->text().contains("nan", Qt::CaseInsensitive),
-                         qPrintable(line->text()));
-                QVERIFY2(!line->text().contains("inf", Qt::CaseInsensitive),
-                         qPrintable(line->text()));
-            }
-            if (input.isEmpty())
-                for (NumericEdit* field :
-                     get<QWidget>(tab.sheetName)->template findChildren<NumericEdit*>())
-                    if (field->isVisible())
-                        QCOMPARE(field->text(), QStringLiteral("0")); // refilled
-        }
-    }
+                    QCOMPARE(field->text(), QStringLiteral("0")); // refilled
+    });
 }
 
 void tst_Form6::nothingClipped()
@@ -315,25 +320,18 @@ void tst_Form6::nothingClipped()
     // Every variant shown with long result lines: every label, button and field lies
     // inside the window and is as wide as its text needs.
     m_window->resize(m_window->size());
-    for (const auto& tab : geometry::blankTabs()) {
-        m_window->showPage(tab.outerPage, tab.innerPage);
-        const int items =
-            tab.radioGroup.isEmpty() ? 1 : get<RadioGroup>(tab.radioGroup)->items().size();
-        for (int item = 0; item < items; ++item) {
-            if (!tab.radioGroup.isEmpty())
-                chooseRadio(tab.radioGroup, item);
-            for (const auto& v : geometry::blankVariants()) {
-                get<QLabel>(v.areaLine)
-                    ->setText(QStringLiteral("Площадь составляет: 123456,789 кв.м."));
-                get<QLabel>(v.weightLine)->setText(QStringLiteral("Total weight: 1234567,891 kg."));
-            }
-            QApplication::processEvents();
-            const QStringList clipped = clippedWidgets(m_window);
-            QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(", ")));
-            saveShot(m_window, QStringLiteral("Form6_%1_%2").arg(tab.sheetName).arg(item));
+    forEachVariant([&](const auto& tab, int item) {
+        for (const auto& v : geometry::blankVariants()) {
+            get<QLabel>(v.areaLine)
+                ->setText(QStringLiteral("Площадь составляет: 123456,789 кв.м."));
+            get<QLabel>(v.weightLine)->setText(QStringLiteral("Total weight: 1234567,891 kg."));
         }
-    }
+        QApplication::processEvents();
+        const QStringList clipped = clippedWidgets(m_window);
+        QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(", ")));
+        saveShot(m_window, QStringLiteral("Form6_%1_%2").arg(tab.sheetName).arg(item));
+    });
 }
 
-QTEST_MAIN(tst_Form6)
+TOLVEX_TEST_MAIN(tst_Form6)
 #include "tst_Form6.moc"

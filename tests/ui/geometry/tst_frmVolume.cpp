@@ -61,8 +61,7 @@ private:
     }
     void pickSteel() const
     {
-        auto* box = get<QComboBox>(QStringLiteral("RzComboBox1"));
-        pick(box, box->findText(QStringLiteral("Сталь конструкционная - 7,85")));
+        QVERIFY(chooseMaterial(m_window, QStringLiteral("Сталь конструкционная - 7,85")));
     }
 
     std::unique_ptr<ProgramFolder> m_folder;
@@ -313,5 +312,5 @@ void tst_frmVolume::wholeNumbersOnly()
     QTEST(edit.value(), "value");
 }
 
-QTEST_MAIN(tst_frmVolume)
+TOLVEX_TEST_MAIN(tst_frmVolume)
 #include "tst_frmVolume.moc"

@@ -203,5 +203,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestAboutWindows)
+TOLVEX_TEST_MAIN(TestAboutWindows)
 #include "tst_aboutWindows.moc"

@@ -132,5 +132,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestModuleLoader)
+TOLVEX_TEST_MAIN(TestModuleLoader)
 #include "tst_moduleLoader.moc"

@@ -48,6 +48,22 @@ void doubleClickNode(QTreeWidget* tree, QTreeWidgetItem* item)
     QTest::mouseDClick(tree->viewport(), Qt::LeftButton, {}, at);
 }
 
+// The steels window on its own, shown, with its whole grade tree unfolded.
+struct SteelsWindow {
+    PageDirectory windows;
+    LanguageState language;
+    std::unique_ptr<QWidget> form11{createForm11({windows, language})};
+    QTreeWidget* tree = form11->findChild<QTreeWidget*>("TreeView1");
+    SteelsWindow()
+    {
+        windows.put(WindowId::Form11, form11.get());
+        form11->show();
+        tree->expandAll();
+    }
+    // Double-clicks the node of this text.
+    void open(const QString& text) const { doubleClickNode(tree, findNode(tree, text)); }
+};
+
 int visibleGrades(QTreeWidget* tree)
 {
     int n = 0;
@@ -82,22 +98,16 @@ private slots:
         QFETCH(QList<int>, pages);
         ProgramFolder folder;
         QVERIFY(placeLibrary(folder, "alloypix", "alloypix"));
-        PageDirectory windows;
-        LanguageState language;
-        std::unique_ptr<QWidget> form11(createForm11({windows, language}));
-        windows.put(WindowId::Form11, form11.get());
-        form11->show();
-        auto* tree = form11->findChild<QTreeWidget*>("TreeView1");
-        tree->expandAll();
+        SteelsWindow steels;
         ModalWatcher watcher;
 
-        doubleClickNode(tree, findNode(tree, node));
+        steels.open(node);
 
-        QCOMPARE(form11->findChild<QLineEdit*>("Edit1")->text(), node);
-        QCOMPARE(windows.pages, pages);
+        QCOMPARE(steels.form11->findChild<QLineEdit*>("Edit1")->text(), node);
+        QCOMPARE(steels.windows.pages, pages);
         QCOMPARE(watcher.texts(), QStringList{});
         if (node == "08")
-            saveShot(form11.get(), "Form11");
+            saveShot(steels.form11.get(), "Form11");
     }
 
     // The search field takes Latin look-alike letters for Cyrillic ones, selects the
@@ -150,21 +160,15 @@ private slots:
         ProgramFolder folder;
         setModulesOnlineTest([online] { return online; });
         UrlCatcher shell;
-        PageDirectory windows;
-        LanguageState language;
-        std::unique_ptr<QWidget> form11(createForm11({windows, language}));
-        windows.put(WindowId::Form11, form11.get());
-        form11->show();
-        auto* tree = form11->findChild<QTreeWidget*>("TreeView1");
-        tree->expandAll();
+        SteelsWindow steels;
         ModalWatcher watcher;
 
-        doubleClickNode(tree, findNode(tree, "ШХ4"));
+        steels.open("ШХ4");
 
         QCOMPARE(watcher.texts(),
                  QStringList{"Модуль \"Сталь и её сплавы\" заказывается дополнительно у автора!"});
         QCOMPARE(watcher.seen().value(0).caption, QStringLiteral("Information"));
-        QCOMPARE(windows.pages, QList<int>{});
+        QCOMPARE(steels.windows.pages, QList<int>{});
         QCOMPARE(shell.urls, opened);
     }
 
@@ -251,5 +255,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestSteelWindows)
+TOLVEX_TEST_MAIN(TestSteelWindows)
 #include "tst_steelWindows.moc"

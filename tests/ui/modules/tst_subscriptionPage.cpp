@@ -319,5 +319,5 @@ private:
     QTemporaryDir m_pictures;
 };
 
-QTEST_MAIN(TestSubscriptionPage)
+TOLVEX_TEST_MAIN(TestSubscriptionPage)
 #include "tst_subscriptionPage.moc"

@@ -228,5 +228,5 @@ void TstPictureWindows::siKeepsScrollAndCopies()
         QVERIFY2(copied.contains(QString::fromUtf8(piece)), piece);
 }
 
-QTEST_MAIN(TstPictureWindows)
+TOLVEX_TEST_MAIN(TstPictureWindows)
 #include "tst_pictureWindows.moc"

@@ -172,5 +172,5 @@ void TestPlasticsWindow::valuesShownWhole()
     }
 }
 
-QTEST_MAIN(TestPlasticsWindow)
+TOLVEX_TEST_MAIN(TestPlasticsWindow)
 #include "tst_plasticsWindow.moc"

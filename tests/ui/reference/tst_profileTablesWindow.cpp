@@ -16,7 +16,6 @@
 #include <QFile>
 #include <QImage>
 #include <QLineEdit>
-#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -62,14 +61,6 @@ QString cell(ProfileTablePage* page, const QString& size, const QString& source,
         if (t.columns[c].source == source)
             return page->model()->index(row, int(t.keys.size() + c)).data(role).toString();
     return {};
-}
-
-QString run(const QString& program, const QStringList& args)
-{
-    QProcess process;
-    process.start(program, args);
-    process.waitForFinished(60000);
-    return QString::fromUtf8(process.readAllStandardOutput());
 }
 
 } // namespace
@@ -285,8 +276,8 @@ void tst_profileTablesWindow::copiesRowsWithHeader()
 
 void tst_profileTablesWindow::printedTableOnA4()
 {
-    if (QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty())
-        QSKIP("poppler-utils are not installed");
+    TOLVEX_NEEDS_PROGRAM("pdftoppm");
+    TOLVEX_NEEDS_PROGRAM("pdftotext");
     QTemporaryDir dir;
     const QString pdf = dir.filePath(QStringLiteral("angles.pdf"));
     ProgramFolder folder;
@@ -386,5 +377,5 @@ void tst_profileTablesWindow::bothLanguagesLegible()
              QStringLiteral("Pr&operties"));
 }
 
-QTEST_MAIN(tst_profileTablesWindow)
+TOLVEX_TEST_MAIN(tst_profileTablesWindow)
 #include "tst_profileTablesWindow.moc"

@@ -362,5 +362,5 @@ void TestUnitWindows::languageTargets()
     QCOMPARE(seen, 2 + 18 + 2 + 14);
 }
 
-QTEST_MAIN(TestUnitWindows)
+TOLVEX_TEST_MAIN(TestUnitWindows)
 #include "tst_unitWindows.moc"

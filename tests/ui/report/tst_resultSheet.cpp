@@ -10,13 +10,16 @@
 #include "ui/report/SheetPainter.h"
 #include "ui/report/TForm29.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLineEdit>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinterInfo>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QStandardPaths>
@@ -37,15 +40,6 @@ namespace
 const QString heading = QStringLiteral("Результат расчета.");
 const QString footer = QStringLiteral("Данный расчет произведен в справочнике Tolvex версии 6.00");
 
-QString run(const QString& program, const QStringList& args)
-{
-    QProcess process;
-    process.start(program, args);
-    if (!process.waitForFinished(30000))
-        return {};
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
-
 // The lines in `lines` (trimmed, non-empty) appear in `text` in this order; else the
 // first that does not.
 QString firstMissing(const QString& text, const QStringList& lines)
@@ -61,15 +55,6 @@ QString firstMissing(const QString& text, const QStringList& lines)
         from = at + wanted.size();
     }
     return {};
-}
-
-// The first page of a PDF at `dpi`.
-QImage pageImage(const QString& pdf, int dpi)
-{
-    const QString prefix = pdf + QStringLiteral(".page");
-    run(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-singlefile"),
-                                     QStringLiteral("-r"), QString::number(dpi), pdf, prefix});
-    return QImage(prefix + QStringLiteral(".png")).convertToFormat(QImage::Format_RGB32);
 }
 
 // The first and the last row (mm from the paper's top) holding a pure red pixel.
@@ -120,6 +105,8 @@ private slots:
     void previewRightAfterStartMatchesPrint();
     void printFailures_data();
     void printFailures();
+    void savedAsPdfWithoutPrinter_data();
+    void savedAsPdfWithoutPrinter();
 
 private:
     QTemporaryDir m_dir;
@@ -128,8 +115,6 @@ private:
 void tst_resultSheet::initTestCase()
 {
     QVERIFY(m_dir.isValid());
-    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
-        QSKIP("poppler-utils are not installed");
 }
 
 void tst_resultSheet::cleanup()
@@ -167,6 +152,7 @@ void tst_resultSheet::printedTexts_data()
 
 void tst_resultSheet::printedTexts()
 {
+    TOLVEX_NEEDS_PROGRAM("pdftotext");
     QFETCH(QString, title);
     QFETCH(QString, report);
     const QString pdf = m_dir.filePath(QStringLiteral("%1.pdf").arg(QTest::currentDataTag()));
@@ -176,8 +162,7 @@ void tst_resultSheet::printedTexts()
     printSheet(sheet, title, report, Drawing::Channel, nullptr);
     QVERIFY2(watcher.seen().isEmpty(), qPrintable(watcher.texts().join(u'|')));
 
-    const QString text =
-        run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    const QString text = pdfText(pdf);
     const QStringList expected =
         QStringList{heading, title} + report.split(QStringLiteral("\r\n")) + QStringList{footer};
     const QString missing = firstMissing(text, expected);
@@ -194,6 +179,7 @@ void tst_resultSheet::printedTexts()
 
 void tst_resultSheet::pictureBelowLongReport()
 {
+    TOLVEX_NEEDS_PROGRAM("pdftoppm");
     // A drawing that fills its box: a red square.
     const QString svg = m_dir.filePath(QStringLiteral("square.svg"));
     QFile file(svg);
@@ -207,13 +193,15 @@ void tst_resultSheet::pictureBelowLongReport()
     // A line of Arial 12 pt takes 12 × 1.149 (ascent, descent, leading) = 13.79 pt =
     // 4.865 mm, so 40 lines take the memo from 34.3 to 228.9 mm; the picture follows
     // 6.2 mm lower (235.1 mm) and ends 6.2 mm above the footer (282.0 mm).
-    const auto [first, last] = redRowsMm(pageImage(pdf, 50), 50);
+    const auto [first, last] = redRowsMm(pdfPage(pdf, 50), 50);
     QVERIFY2(qAbs(first - 235) <= 1 && qAbs(last - 275) <= 1,
              qPrintable(QStringLiteral("picture from %1 to %2 mm").arg(first).arg(last)));
 }
 
 void tst_resultSheet::previewRightAfterStartMatchesPrint()
 {
+    TOLVEX_NEEDS_PROGRAM("pdftotext");
+    TOLVEX_NEEDS_PROGRAM("pdftoppm");
     // A fresh panel's report box holds its design text; the preview shows it.
     const QString title = QStringLiteral("Прокат круглый");
     const QString report = QStringLiteral("Итог вычислений");
@@ -248,14 +236,13 @@ void tst_resultSheet::previewRightAfterStartMatchesPrint()
                             .arg(previewWidth)
                             .arg(toolBarWidth)
                             .arg(screenWidth)));
-    const QString text = run(QStringLiteral("pdftotext"),
-                             {QStringLiteral("-layout"), previewed, QStringLiteral("-")});
+    const QString text = pdfText(previewed);
     QVERIFY2(firstMissing(text, {heading, title, report, footer}).isEmpty(), qPrintable(text));
 
     setPrintTarget(printed);
     printSheet(sheet, title, report, Drawing::None, nullptr);
-    const QImage a = pageImage(previewed, 60);
-    const QImage b = pageImage(printed, 60);
+    const QImage a = pdfPage(previewed, 60);
+    const QImage b = pdfPage(printed, 60);
     QVERIFY(!a.isNull());
     QCOMPARE(a.size(), b.size());
     QVERIFY(a == b);
@@ -336,5 +323,53 @@ void tst_resultSheet::printFailures()
         QVERIFY(!QFileInfo(target).isFile()); // still the device, not a file put in its place
 }
 
-QTEST_MAIN(tst_resultSheet)
+// Without a printer the user may save the sheet as a PDF file: the file is written, and
+// the name offered is the title with the characters a file name cannot hold replaced.
+void tst_resultSheet::savedAsPdfWithoutPrinter_data()
+{
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("offered");
+    QTest::newRow("plain") << QStringLiteral("Труба") << QStringLiteral("Труба.pdf");
+    QTest::newRow("forbidden characters")
+        << QStringLiteral("Лист 1/2: \"a*b\"?") << QStringLiteral("Лист 1_2_ _a_b_.pdf");
+    QTest::newRow("leading point") << QStringLiteral("..Швеллер") << QStringLiteral("Швеллер.pdf");
+}
+
+void tst_resultSheet::savedAsPdfWithoutPrinter()
+{
+    QFETCH(QString, title);
+    QFETCH(QString, offered);
+    if (!QPrinterInfo::availablePrinters().isEmpty())
+        QSKIP("this machine has a printer");
+    static int saved = 0;
+    const QString chosen = m_dir.filePath(QStringLiteral("saved%1.pdf").arg(++saved));
+    QString question, suggested, accepted;
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            question = box->text();
+            box->button(QMessageBox::Ok)->click();
+        } else if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
+            if (!suggested.isEmpty())
+                return; // answered already, closing
+            suggested = dialog->selectedFiles().value(0);
+            // The user types the whole path and presses Enter.
+            auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            name->setText(chosen);
+            accepted = dialog->selectedFiles().value(0);
+            QTest::keyClick(name, Qt::Key_Return);
+        }
+    });
+    answer.start(20);
+    TForm29 sheet;
+    printSheet(sheet, title, pipeReport(), Drawing::None, nullptr);
+    answer.stop();
+    QVERIFY2(question.startsWith(QStringLiteral("Принтер не найден.")), qPrintable(question));
+    QCOMPARE(QFileInfo(suggested).fileName(), offered);
+    QCOMPARE(accepted, chosen);
+    QVERIFY(readFile(chosen).startsWith("%PDF"));
+}
+
+TOLVEX_TEST_MAIN(tst_resultSheet)
 #include "tst_resultSheet.moc"

@@ -1,0 +1,83 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <memory>
+
+// Support that every test can link, window tests and core tests alike: the process
+// environment a test program runs in, files, other programs, printed PDF files.
+namespace tolvex::test
+{
+
+// The environment a test program needs, set before its application object exists so
+// that the program does not depend on how it was started (by ctest, by hand, alone):
+// the locale (Russian unless the program's name ends in "_en"), the offscreen
+// platform, a private runtime folder, a private user settings folder and a temporary
+// program folder, so that no setting is ever written beside the test program. A test
+// function that hangs is stopped after a minute.
+class TestEnvironment
+{
+public:
+    explicit TestEnvironment(const char* programPath);
+    ~TestEnvironment();
+    TestEnvironment(const TestEnvironment&) = delete;
+    TestEnvironment& operator=(const TestEnvironment&) = delete;
+    // The message naming what is missing; empty when the program can run.
+    QString missing() const { return m_missing; }
+
+private:
+    std::unique_ptr<QTemporaryDir> m_root;
+    QString m_missing;
+};
+
+// The bytes of a file (empty when it cannot be read) and writing them.
+QByteArray readFile(const QString& path);
+bool writeFile(const QString& path, const QByteArray& bytes);
+
+// Whether a program is found on PATH.
+bool haveProgram(const QString& program);
+// A program run to its end: whether it ended within the time, its exit code and output.
+struct Finished {
+    bool inTime = false;
+    int exitCode = -1;
+    QString output;
+};
+Finished runProgram(const QString& program, const QStringList& args, int timeoutMs = 30000);
+// The standard output of a program run to its end within `timeoutMs` (empty when it
+// cannot start or does not finish in time; then it is stopped).
+QString run(const QString& program, const QStringList& args, int timeoutMs = 30000);
+// The text of a PDF file in its printed layout (pdftotext -layout).
+QString pdfText(const QString& pdf);
+
+} // namespace tolvex::test
+
+// Skips the running test function (only it) when a program it needs is not installed.
+#define TOLVEX_NEEDS_PROGRAM(program)                                                              \
+    do {                                                                                           \
+        if (!tolvex::test::haveProgram(QStringLiteral(program)))                                   \
+            QSKIP(program " is not installed (poppler-utils)");                                    \
+    } while (false)
+
+// A test's main(): the test environment, then the application object of type App, then
+// `prepare` (a statement), then the tests of TestObject.
+#define TOLVEX_TEST_MAIN_WITH(App, prepare, TestObject)                                            \
+    int main(int argc, char* argv[])                                                               \
+    {                                                                                              \
+        tolvex::test::TestEnvironment environment(argv[0]);                                        \
+        if (!environment.missing().isEmpty()) {                                                    \
+            qCritical("%s", qPrintable(environment.missing()));                                    \
+            return 1;                                                                              \
+        }                                                                                          \
+        App app(argc, argv);                                                                       \
+        app.setAttribute(Qt::AA_Use96Dpi, true);                                                   \
+        prepare;                                                                                   \
+        TestObject tc;                                                                             \
+        QTEST_SET_MAIN_SOURCE_PATH                                                                 \
+        return QTest::qExec(&tc, argc, argv);                                                      \
+    }
+
+// A core test's main().
+#define TOLVEX_TEST_GUILESS_MAIN(TestObject)                                                       \
+    TOLVEX_TEST_MAIN_WITH(QCoreApplication, (void)0, TestObject)
