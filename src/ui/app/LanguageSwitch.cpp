@@ -17,8 +17,10 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QHash>
+#include <QLibraryInfo>
 #include <QLabel>
 #include <QMenu>
 #include <QPointer>
@@ -27,6 +29,7 @@
 #include <QSet>
 #include <QSystemTrayIcon>
 #include <QTabWidget>
+#include <QTranslator>
 #include <memory>
 
 namespace tolvex
@@ -199,6 +202,27 @@ void applyForm(const WindowDirectory& directory,
 
 } // namespace
 
+void useQtTranslations(bool english)
+{
+    static QTranslator* russian = nullptr;
+    static bool installed = false;
+    if (english) {
+        if (installed && russian)
+            QCoreApplication::removeTranslator(russian);
+        installed = false;
+        return;
+    }
+    if (!russian) {
+        russian = new QTranslator(qApp);
+        if (!russian->load(QLocale(QLocale::Russian), QStringLiteral("qtbase"),
+                           QStringLiteral("_"),
+                           QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+            return; // no Russian translation of Qt here: Qt stays English
+    }
+    if (!installed && !russian->isEmpty())
+        installed = QCoreApplication::installTranslator(russian);
+}
+
 LanguageSwitch::LanguageSwitch(TfrmGeneral& main, WindowDirectory& windows, LanguageState& state,
                                QAction* russian, QAction* english)
     : m_main(main), m_windows(windows), m_state(state), m_russian(russian), m_english(english)
@@ -273,6 +297,7 @@ void LanguageSwitch::apply()
     const QString path = language::locateLanguageFile(file, languageFolders());
     if (path.isEmpty())
         return;
+    useQtTranslations(file == language::englishFileName());
     const auto plan =
         std::make_shared<const language::LanguagePlan>(language::readLanguageFile(path));
     m_plan = plan;
