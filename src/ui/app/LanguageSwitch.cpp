@@ -10,6 +10,7 @@
 #include "core/app/ProgramFolder.h"
 #include "ui/common/MessageBoxes.h"
 #include "ui/common/RadioGroup.h"
+#include "ui/common/ReportBox.h"
 #include "ui/common/SettingsNotice.h"
 #include "ui/common/ToolWindow.h"
 #include "ui/common/WindowText.h"
@@ -20,8 +21,8 @@
 #include <QCoreApplication>
 #include <QGroupBox>
 #include <QHash>
-#include <QLibraryInfo>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QMenu>
 #include <QPointer>
 #include <QPushButton>
@@ -214,8 +215,7 @@ void useQtTranslations(bool english)
     }
     if (!russian) {
         russian = new QTranslator(qApp);
-        if (!russian->load(QLocale(QLocale::Russian), QStringLiteral("qtbase"),
-                           QStringLiteral("_"),
+        if (!russian->load(QLocale(QLocale::Russian), QStringLiteral("qtbase"), QStringLiteral("_"),
                            QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
             return; // no Russian translation of Qt here: Qt stays English
     }
@@ -310,6 +310,9 @@ void LanguageSwitch::apply()
     m_main.refillMaterialLists(plan->materials, plan->alloys);
     for (const auto& [number, text] : plan->messages)
         m_state.setMessage(number, text);
+    language::setCurrentMessages(plan->messages);
+    for (ReportBox* box : m_main.findChildren<ReportBox*>())
+        box->followLanguage();
     m_state.notifyApplied();
 }
 

@@ -1,6 +1,7 @@
 #include "ui/app/startup.h"
 
 #include "core/app/Configuration.h"
+#include "core/app/LanguageKeys.h"
 #include "ui/app/LanguageSwitch.h"
 #include "ui/app/ProgramWindows.h"
 #include "ui/app/TfrmGeneral.h"
@@ -71,6 +72,7 @@ void startApplication(const QStringList& args)
     // The built-in texts are Russian: so are Qt's own buttons and dialogs until a
     // language file says otherwise.
     useQtTranslations(false);
+    language::setCurrentMessages({});
 
     QString screenshot;
     QString windowName = QStringLiteral("frmGeneral");

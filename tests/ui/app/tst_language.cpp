@@ -118,6 +118,10 @@ void LanguageTest::russianRoundTrip()
     // A chosen item of a radio group survives the refill.
     auto* square = p.find<RadioGroup>("frmGeneral", "RadioGroup3");
     square->setItemIndex(1);
+    // Every window is built first, so that every text of every window is compared.
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (!w->parent() && !w->objectName().isEmpty())
+            findWindow(w->objectName());
 
     const QMap<QString, QString> before = allTexts();
     QVERIFY(before.size() > 1000);
