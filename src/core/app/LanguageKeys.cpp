@@ -447,7 +447,8 @@ const std::vector<Target>& formTargets()
         {u"LNG_8", u"frmGeneral", u"trayN4", K::Caption, -1, u"Алюминий и Медь"},
         {u"LNG_221", u"frmGeneral", u"trayN26", K::Caption, -1, u"Rotavik - Электродвигатели"},
         {u"LNG_38", u"frmGeneral", u"trayN75", K::Caption, -1, u"Выход"},
-        // Form26: pressure units, 14 targets
+        // Form26: pressure units, 15 targets
+        {u"LNG_820", u"Form26", u"", K::Title, -1, u"Соотношение единиц давления"},
         {u"LNG_153", u"Form26", u"RzBitBtn1", K::Hint, -1, u"Расчет по bar"},
         {u"LNG_154", u"Form26", u"RzBitBtn12", K::Hint, -1, u"Расчет по psi"},
         {u"LNG_155", u"Form26", u"RzBitBtn6", K::Hint, -1, u"Расчет по кгс/мм2"},
@@ -655,7 +656,9 @@ const std::vector<Target>& formTargets()
         {u"LNG_170", u"Form5", u"RzGroupBox2", K::Caption, -1, u"Результаты"},
         {u"LNG_231", u"Form5", u"RzBitBtn2", K::Caption, -1, u"Очистить"},
         {u"LNG_232", u"Form5", u"RzLabel7", K::Caption, -1, u"Номинальный диаметр резьбы"},
-        // AboutBox: about box, 2 targets
+        // AboutBox: about box, 4 targets
+        {u"LNG_821", u"AboutBox", u"Copyright", K::Caption, -1, u"Команда Tolvex"},
+        {u"LNG_822", u"AboutBox", u"Label2", K::Caption, -1, u"Вопросы и предложения:"},
         {u"LNG_10", u"AboutBox", u"Label3", K::Caption, -1, u"Благодарность:"},
         {u"LNG_94", u"AboutBox", u"", K::Title, -1, u"Об авторе."},
         // frmMassUnits: mass units, 20 targets
@@ -679,6 +682,10 @@ const std::vector<Target>& formTargets()
         {u"LNG_518", u"frmMassUnits", u"RzRadioGroup1", K::Item, 15, u" Тонна короткая (США)"},
         {u"LNG_519", u"frmMassUnits", u"RzRadioGroup1", K::Item, 16, u" Тонна длинная (Великобр.)"},
         {u"LNG_520", u"frmMassUnits", u"RzRadioGroup1", K::Item, 17, u" Стоун"},
+        {u"LNG_823", u"frmMassUnits", u"RzRadioGroup1_item5", K::Hint, -1,
+         u"Метрический карат = 0,2 г"},
+        {u"LNG_824", u"frmMassUnits", u"RzRadioGroup1_item12", K::Hint, -1,
+         u"Международный фунт = 0,45359237 кг"},
         // frmAreaUnits: area units, 16 targets
         {u"LNG_500", u"frmAreaUnits", u"RzRadioGroup2", K::Caption, -1, u"Калькулятор"},
         {u"LNG_502", u"frmAreaUnits", u"", K::Title, -1, u"Соотношения едениц площади"},
@@ -696,6 +703,8 @@ const std::vector<Target>& formTargets()
         {u"LNG_532", u"frmAreaUnits", u"RzRadioGroup1", K::Item, 11, u" Квадратный ярд"},
         {u"LNG_533", u"frmAreaUnits", u"RzRadioGroup1", K::Item, 12, u" Акр"},
         {u"LNG_534", u"frmAreaUnits", u"RzRadioGroup1", K::Item, 13, u" Квадратная миля"},
+        {u"LNG_825", u"frmAreaUnits", u"RzRadioGroup1_item6", K::Hint, -1,
+         u"Казённая десятина = 2400 кв. саженей"},
         // frmProfileTables: section properties of the rolled profiles, 44 targets
         {u"LNG_702", u"frmProfileTables", u"", K::Title, -1, u"Характеристики профилей проката"},
         {u"LNG_42", u"frmProfileTables", u"tsDvutavr", K::Caption, -1, u"Двутавр"},

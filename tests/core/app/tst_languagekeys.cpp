@@ -65,7 +65,7 @@ void TestLanguageKeys::countsPerWindow()
     QCOMPARE(windows,
              QStringList({"frmGeneral", "Form26", "Form6", "frmVolume", "Form5", "AboutBox",
                           "frmMassUnits", "frmAreaUnits", "frmProfileTables", "Form32"}));
-    const QList<int> expected = {327, 14, 127, 47, 11, 2, 20, 16, 44, 23};
+    const QList<int> expected = {327, 15, 127, 47, 11, 4, 22, 17, 44, 23};
     QList<int> counts(windows.size(), 0);
     int lastWindow = 0;
     for (const Target& t : formTargets()) {
@@ -76,7 +76,7 @@ void TestLanguageKeys::countsPerWindow()
         ++counts[w];
     }
     QCOMPARE(counts, expected);
-    QCOMPARE(formTargets().size(), std::size_t(631));
+    QCOMPARE(formTargets().size(), std::size_t(637));
 }
 
 void TestLanguageKeys::tableIntegrity()
@@ -104,8 +104,8 @@ void TestLanguageKeys::tableIntegrity()
     for (const char* k : {"LNG_74)", "LNG_82)", "LNG_82"})
         QVERIFY2(keys.contains(QLatin1String(k)), k);
     QVERIFY(!keys.contains(QStringLiteral("LNG_74")));
-    // 250, the profile tables' 31, the shaft window's 18 and the program's own 20
-    QCOMPARE(keys.size(), 319);
+    // 250, the profile tables' 31, the shaft window's 18 and the program's own 26
+    QCOMPARE(keys.size(), 325);
 }
 
 void TestLanguageKeys::spotTargets_data()
