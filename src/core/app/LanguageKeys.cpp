@@ -2,6 +2,8 @@
 
 #include "core/geometry/ShaftTexts.h"
 
+#include <QHash>
+
 namespace tolvex::language
 {
 
@@ -291,7 +293,162 @@ const std::vector<Target>& formTargets()
         {u"LNG_221", u"frmGeneral", u"N26", K::Caption, -1, u"Rotavik - Электродвигатели"},
         {u"LNG_427", u"frmGeneral", u"RzLabel14", K::Caption, -1, u"Количество кв.м."},
         {u"LNG_427", u"frmGeneral", u"RzLabel19", K::Caption, -1, u"Количество кв.м."},
-        // Form26: pressure units, 14 targets
+        // frmGeneral: the program's own texts beyond the specification's keys
+        {u"LNG_80", u"frmGeneral", u"RzLabel80", K::Caption, -1, u"Прокат круглый"},
+        {u"LNG_800", u"frmGeneral", u"RzLabel79", K::Caption, -1, u"Квдратный прокат или лист"},
+        {u"LNG_87", u"frmGeneral", u"RzLabel76", K::Caption, -1, u"Метизы"},
+        {u"LNG_801", u"frmGeneral", u"RzLabel81", K::Caption, -1, u"Двутавровая балка"},
+        {u"LNG_211", u"frmGeneral", u"RzLabel6", K::Caption, -1, u"Швеллер"},
+        {u"LNG_171", u"frmGeneral", u"RzLabel67", K::Caption, -1, u"Рельс"},
+        {u"LNG_212", u"frmGeneral", u"RzLabel75", K::Caption, -1, u"Шестигранник"},
+        {u"LNG_9", u"frmGeneral", u"RzLabel61", K::Caption, -1, u"Арматура"},
+        {u"LNG_83", u"frmGeneral", u"RzLabel74", K::Caption, -1, u"Лист рифленный"},
+        {u"LNG_145", u"frmGeneral", u"RzLabel73", K::Caption, -1, u"Профнастил"},
+        {u"LNG_197", u"frmGeneral", u"RzLabel78", K::Caption, -1, u"Труба"},
+        {u"LNG_203", u"frmGeneral", u"RzLabel77", K::Caption, -1, u"Уголок"},
+        {u"LNG_802", u"frmGeneral", u"RzBitBtn58", K::Caption, -1, u"Печать результатов"},
+        {u"LNG_802", u"frmGeneral", u"RzBitBtn55", K::Caption, -1, u"Печать результатов"},
+        {u"LNG_802", u"frmGeneral", u"RzBitBtn46", K::Caption, -1, u"Печать результатов"},
+        {u"LNG_802", u"frmGeneral", u"RzBitBtn62", K::Caption, -1, u"Печать результатов"},
+        {u"LNG_802", u"frmGeneral", u"RzBitBtn8", K::Caption, -1, u"Печать результатов"},
+        {u"LNG_802", u"frmGeneral", u"RzBitBtn9", K::Caption, -1, u"Печать результатов"},
+        {u"LNG_802", u"frmGeneral", u"RzBitBtn44", K::Caption, -1, u"Печать результатов"},
+        {u"LNG_802", u"frmGeneral", u"RzBitBtn5", K::Caption, -1, u"Печать результатов"},
+        {u"LNG_802", u"frmGeneral", u"RzBitBtn38", K::Caption, -1, u"Печать результатов"},
+        {u"LNG_802", u"frmGeneral", u"RzBitBtn11", K::Caption, -1, u"Печать результатов"},
+        {u"LNG_802", u"frmGeneral", u"RzBitBtn52", K::Caption, -1, u"Печать результатов"},
+        {u"LNG_802", u"frmGeneral", u"RzBitBtn48", K::Caption, -1, u"Печать результатов"},
+        {u"LNG_802", u"frmGeneral", u"RzBitBtn3", K::Caption, -1, u"Печать результатов"},
+        {u"LNG_802", u"frmGeneral", u"RzBitBtn1", K::Caption, -1, u"Печать результатов"},
+        {u"LNG_803", u"frmGeneral", u"RzBitBtn57", K::Hint, -1,
+         u"Предварительный просмотр результатов"},
+        {u"LNG_803", u"frmGeneral", u"RzBitBtn54", K::Hint, -1,
+         u"Предварительный просмотр результатов"},
+        {u"LNG_803", u"frmGeneral", u"RzBitBtn71", K::Hint, -1,
+         u"Предварительный просмотр результатов"},
+        {u"LNG_803", u"frmGeneral", u"RzBitBtn61", K::Hint, -1,
+         u"Предварительный просмотр результатов"},
+        {u"LNG_803", u"frmGeneral", u"RzBitBtn60", K::Hint, -1,
+         u"Предварительный просмотр результатов"},
+        {u"LNG_803", u"frmGeneral", u"RzBitBtn67", K::Hint, -1,
+         u"Предварительный просмотр результатов"},
+        {u"LNG_803", u"frmGeneral", u"RzBitBtn70", K::Hint, -1,
+         u"Предварительный просмотр результатов"},
+        {u"LNG_803", u"frmGeneral", u"RzBitBtn66", K::Hint, -1,
+         u"Предварительный просмотр результатов"},
+        {u"LNG_803", u"frmGeneral", u"RzBitBtn69", K::Hint, -1,
+         u"Предварительный просмотр результатов"},
+        {u"LNG_803", u"frmGeneral", u"RzBitBtn68", K::Hint, -1,
+         u"Предварительный просмотр результатов"},
+        {u"LNG_803", u"frmGeneral", u"RzBitBtn51", K::Hint, -1,
+         u"Предварительный просмотр результатов"},
+        {u"LNG_803", u"frmGeneral", u"RzBitBtn50", K::Hint, -1,
+         u"Предварительный просмотр результатов"},
+        {u"LNG_803", u"frmGeneral", u"RzBitBtn64", K::Hint, -1,
+         u"Предварительный просмотр результатов"},
+        {u"LNG_803", u"frmGeneral", u"RzBitBtn65", K::Hint, -1,
+         u"Предварительный просмотр результатов"},
+        {u"LNG_804", u"frmGeneral", u"RzBitBtn61", K::Caption, -1, u"Предпросмотр"},
+        {u"LNG_218", u"frmGeneral", u"RzBitBtn63", K::Caption, -1, u"Эскиз"},
+        {u"LNG_218", u"frmGeneral", u"RzBitBtn7", K::Caption, -1, u"Эскиз"},
+        {u"LNG_218", u"frmGeneral", u"RzBitBtn10", K::Caption, -1, u"Эскиз"},
+        {u"LNG_218", u"frmGeneral", u"RzBitBtn49", K::Caption, -1, u"Эскиз"},
+        {u"LNG_218", u"frmGeneral", u"RzBitBtn39", K::Caption, -1, u"Эскиз"},
+        {u"LNG_218", u"frmGeneral", u"RzBitBtn59", K::Caption, -1, u"Эскиз"},
+        {u"LNG_218", u"frmGeneral", u"RzBitBtn56", K::Caption, -1, u"Эскиз"},
+        {u"LNG_218", u"frmGeneral", u"RzBitBtn47", K::Caption, -1, u"Эскиз"},
+        {u"LNG_218", u"frmGeneral", u"RzBitBtn45", K::Caption, -1, u"Эскиз"},
+        {u"LNG_218", u"frmGeneral", u"RzBitBtn12", K::Caption, -1, u"Эскиз"},
+        {u"LNG_218", u"frmGeneral", u"RzBitBtn53", K::Caption, -1, u"Эскиз"},
+        {u"LNG_805", u"frmGeneral", u"rgTrubaDiametr", K::Caption, -1,
+         u"Укажите необходимый диаметр"},
+        {u"LNG_806", u"frmGeneral", u"rgTrubaDiametr", K::Item, 0, u"Внешний"},
+        {u"LNG_807", u"frmGeneral", u"rgTrubaDiametr", K::Item, 1, u"Внутренний"},
+        {u"LNG_808", u"frmGeneral", u"cbTrubaSquare", K::Caption, -1,
+         u"Добавить в отчет площадь трубы"},
+        {u"LNG_809", u"frmGeneral", u"cbTrubaSquare", K::Hint, -1,
+         u"Включает в себя площадь торцов, наружнюю и внутреннюю поверхность трубы"},
+        {u"LNG_817", u"frmGeneral", u"lblAdvertising", K::Caption, -1,
+         u"Здесь может быть Ваша реклама"},
+        {u"LNG_818", u"frmGeneral", u"RzBitBtn73", K::Hint, -1, u"Закрыть рекламный блок"},
+        {u"LNG_819", u"frmGeneral", u"RzLabel84", K::Caption, -1, u"Для служебных записей"},
+        {u"LNG_39", u"frmGeneral", u"RzBitBtn40", K::Hint, -1,
+         u"Вычисление количества по общему весу"},
+        {u"LNG_39", u"frmGeneral", u"RzBitBtn42", K::Hint, -1,
+         u"Вычисление количества по общему весу"},
+        {u"LNG_142", u"frmGeneral", u"RzBitBtn41", K::Hint, -1, u"Произвести расчет общего веса"},
+        {u"LNG_142", u"frmGeneral", u"RzBitBtn43", K::Hint, -1, u"Произвести расчет общего веса"},
+        {u"LNG_810", u"frmGeneral", u"N23", K::Caption, -1, u"Cоотношения едениц длины"},
+        {u"LNG_811", u"frmGeneral", u"N24", K::Caption, -1, u"Соотношения едениц массы"},
+        {u"LNG_812", u"frmGeneral", u"N25", K::Caption, -1, u"Соотношения едениц площади"},
+        {u"LNG_813", u"frmGeneral", u"N27", K::Caption, -1, u"Пластические массы (пластмассы)"},
+        {u"LNG_814", u"frmGeneral", u"N32", K::Caption, -1, u"Расчеты валов"},
+        {u"LNG_94", u"frmGeneral", u"trayN6", K::Caption, -1, u"Об авторе"},
+        {u"LNG_13", u"frmGeneral", u"trayN28", K::Caption, -1, u"Информация"},
+        {u"LNG_65", u"frmGeneral", u"trayN37", K::Caption, -1, u"Еденицы международной системы СИ"},
+        {u"LNG_176", u"frmGeneral", u"trayN72", K::Caption, -1, u"Соотношения едениц давления"},
+        {u"LNG_815", u"frmGeneral", u"trayN23", K::Caption, -1,
+         u"Cоотношения едениц длины, площади"},
+        {u"LNG_811", u"frmGeneral", u"trayN24", K::Caption, -1, u"Соотношения едениц массы"},
+        {u"LNG_812", u"frmGeneral", u"trayN25", K::Caption, -1, u"Соотношения едениц площади"},
+        {u"LNG_813", u"frmGeneral", u"trayN27", K::Caption, -1, u"Пластические массы (пластмассы)"},
+        {u"LNG_167", u"frmGeneral", u"trayN1", K::Caption, -1, u"Расчеты"},
+        {u"LNG_169", u"frmGeneral", u"trayN8", K::Caption, -1,
+         u"Расчёты различных данных различного раскроя"},
+        {u"LNG_96", u"frmGeneral", u"trayN52", K::Caption, -1, u"Общее меню"},
+        {u"LNG_196", u"frmGeneral", u"trayN39", K::Caption, -1, u"Треугольник"},
+        {u"LNG_143", u"frmGeneral", u"trayN43", K::Caption, -1, u"Произвольный"},
+        {u"LNG_147", u"frmGeneral", u"trayN44", K::Caption, -1, u"Прямоугольный"},
+        {u"LNG_208", u"frmGeneral", u"trayN40", K::Caption, -1, u"Четырехугольник"},
+        {u"LNG_143", u"frmGeneral", u"trayN45", K::Caption, -1, u"Произвольный"},
+        {u"LNG_105", u"frmGeneral", u"trayN46", K::Caption, -1, u"Параллелограмм"},
+        {u"LNG_172", u"frmGeneral", u"trayN47", K::Caption, -1, u"Ромб"},
+        {u"LNG_195", u"frmGeneral", u"trayN41", K::Caption, -1, u"Трапеция"},
+        {u"LNG_174", u"frmGeneral", u"trayN42", K::Caption, -1, u"Сектор"},
+        {u"LNG_174", u"frmGeneral", u"trayN48", K::Caption, -1, u"Сектор"},
+        {u"LNG_77", u"frmGeneral", u"trayN49", K::Caption, -1, u"Кольцо"},
+        {u"LNG_173", u"frmGeneral", u"trayN50", K::Caption, -1, u"Сегмент"},
+        {u"LNG_175", u"frmGeneral", u"trayN51", K::Caption, -1, u"Сектор кольцевой"},
+        {u"LNG_168", u"frmGeneral", u"trayN9", K::Caption, -1,
+         u"Расчёты различных данных объёмных фигур"},
+        {u"LNG_96", u"frmGeneral", u"trayN54", K::Caption, -1, u"Общее меню"},
+        {u"LNG_141", u"frmGeneral", u"trayN56", K::Caption, -1, u"Призма"},
+        {u"LNG_111", u"frmGeneral", u"trayN57", K::Caption, -1, u"Пирамида"},
+        {u"LNG_137", u"frmGeneral", u"trayN62", K::Caption, -1, u"Правильная"},
+        {u"LNG_204", u"frmGeneral", u"trayN63", K::Caption, -1, u"Усеченная"},
+        {u"LNG_207", u"frmGeneral", u"trayN58", K::Caption, -1, u"Цилиндр"},
+        {u"LNG_138", u"frmGeneral", u"trayN64", K::Caption, -1, u"Правильный"},
+        {u"LNG_205", u"frmGeneral", u"trayN65", K::Caption, -1, u"Усеченный"},
+        {u"LNG_78", u"frmGeneral", u"trayN59", K::Caption, -1, u"Конус"},
+        {u"LNG_138", u"frmGeneral", u"trayN66", K::Caption, -1, u"Правильный"},
+        {u"LNG_205", u"frmGeneral", u"trayN67", K::Caption, -1, u"Усеченный"},
+        {u"LNG_210", u"frmGeneral", u"trayN60", K::Caption, -1, u"Шар"},
+        {u"LNG_210", u"frmGeneral", u"trayN68", K::Caption, -1, u"Шар"},
+        {u"LNG_174", u"frmGeneral", u"trayN69", K::Caption, -1, u"Сектор"},
+        {u"LNG_173", u"frmGeneral", u"trayN70", K::Caption, -1, u"Сегмент"},
+        {u"LNG_136", u"frmGeneral", u"trayN71", K::Caption, -1, u"Пояс"},
+        {u"LNG_194", u"frmGeneral", u"trayN61", K::Caption, -1, u"Тор"},
+        {u"LNG_152", u"frmGeneral", u"trayN7", K::Caption, -1,
+         u"Расчёт номинального диаметра резьбы хвостовика крюка"},
+        {u"LNG_816", u"frmGeneral", u"trayN32", K::Caption, -1, u"Расчет валов"},
+        {u"LNG_206", u"frmGeneral", u"trayN11", K::Caption, -1, u"Характеристики"},
+        {u"LNG_42", u"frmGeneral", u"trayN16", K::Caption, -1, u"Двутавр"},
+        {u"LNG_211", u"frmGeneral", u"trayN17", K::Caption, -1, u"Швеллер"},
+        {u"LNG_171", u"frmGeneral", u"trayN18", K::Caption, -1, u"Рельс"},
+        {u"LNG_203", u"frmGeneral", u"trayN19", K::Caption, -1, u"Уголок"},
+        {u"LNG_148", u"frmGeneral", u"trayN20", K::Caption, -1, u"Равнополочный"},
+        {u"LNG_92", u"frmGeneral", u"trayN21", K::Caption, -1, u"Неравнополочный"},
+        {u"LNG_73", u"frmGeneral", u"trayN10", K::Caption, -1, u"Канаты стальные"},
+        {u"LNG_167", u"frmGeneral", u"trayN12", K::Caption, -1, u"Расчёты"},
+        {u"LNG_177", u"frmGeneral", u"trayN13", K::Caption, -1, u"Сортамент"},
+        {u"LNG_64", u"frmGeneral", u"trayN29", K::Caption, -1, u"Дополнительные модули"},
+        {u"LNG_217", u"frmGeneral", u"trayN30", K::Caption, -1, u"Электротехника"},
+        {u"LNG_182", u"frmGeneral", u"trayN31", K::Caption, -1, u"Сталь и её сплавы"},
+        {u"LNG_8", u"frmGeneral", u"trayN4", K::Caption, -1, u"Алюминий и Медь"},
+        {u"LNG_221", u"frmGeneral", u"trayN26", K::Caption, -1, u"Rotavik - Электродвигатели"},
+        {u"LNG_38", u"frmGeneral", u"trayN75", K::Caption, -1, u"Выход"},
+        // Form26: pressure units, 15 targets
+        {u"LNG_820", u"Form26", u"", K::Title, -1, u"Соотношение единиц давления"},
         {u"LNG_153", u"Form26", u"RzBitBtn1", K::Hint, -1, u"Расчет по bar"},
         {u"LNG_154", u"Form26", u"RzBitBtn12", K::Hint, -1, u"Расчет по psi"},
         {u"LNG_155", u"Form26", u"RzBitBtn6", K::Hint, -1, u"Расчет по кгс/мм2"},
@@ -499,7 +656,9 @@ const std::vector<Target>& formTargets()
         {u"LNG_170", u"Form5", u"RzGroupBox2", K::Caption, -1, u"Результаты"},
         {u"LNG_231", u"Form5", u"RzBitBtn2", K::Caption, -1, u"Очистить"},
         {u"LNG_232", u"Form5", u"RzLabel7", K::Caption, -1, u"Номинальный диаметр резьбы"},
-        // AboutBox: about box, 2 targets
+        // AboutBox: about box, 4 targets
+        {u"LNG_821", u"AboutBox", u"Copyright", K::Caption, -1, u"Команда Tolvex"},
+        {u"LNG_822", u"AboutBox", u"Label2", K::Caption, -1, u"Вопросы и предложения:"},
         {u"LNG_10", u"AboutBox", u"Label3", K::Caption, -1, u"Благодарность:"},
         {u"LNG_94", u"AboutBox", u"", K::Title, -1, u"Об авторе."},
         // frmMassUnits: mass units, 20 targets
@@ -523,6 +682,10 @@ const std::vector<Target>& formTargets()
         {u"LNG_518", u"frmMassUnits", u"RzRadioGroup1", K::Item, 15, u" Тонна короткая (США)"},
         {u"LNG_519", u"frmMassUnits", u"RzRadioGroup1", K::Item, 16, u" Тонна длинная (Великобр.)"},
         {u"LNG_520", u"frmMassUnits", u"RzRadioGroup1", K::Item, 17, u" Стоун"},
+        {u"LNG_823", u"frmMassUnits", u"RzRadioGroup1_item5", K::Hint, -1,
+         u"Метрический карат = 0,2 г"},
+        {u"LNG_824", u"frmMassUnits", u"RzRadioGroup1_item12", K::Hint, -1,
+         u"Международный фунт = 0,45359237 кг"},
         // frmAreaUnits: area units, 16 targets
         {u"LNG_500", u"frmAreaUnits", u"RzRadioGroup2", K::Caption, -1, u"Калькулятор"},
         {u"LNG_502", u"frmAreaUnits", u"", K::Title, -1, u"Соотношения едениц площади"},
@@ -540,6 +703,8 @@ const std::vector<Target>& formTargets()
         {u"LNG_532", u"frmAreaUnits", u"RzRadioGroup1", K::Item, 11, u" Квадратный ярд"},
         {u"LNG_533", u"frmAreaUnits", u"RzRadioGroup1", K::Item, 12, u" Акр"},
         {u"LNG_534", u"frmAreaUnits", u"RzRadioGroup1", K::Item, 13, u" Квадратная миля"},
+        {u"LNG_825", u"frmAreaUnits", u"RzRadioGroup1_item6", K::Hint, -1,
+         u"Казённая десятина = 2400 кв. саженей"},
         // frmProfileTables: section properties of the rolled profiles, 44 targets
         {u"LNG_702", u"frmProfileTables", u"", K::Title, -1, u"Характеристики профилей проката"},
         {u"LNG_42", u"frmProfileTables", u"tsDvutavr", K::Caption, -1, u"Двутавр"},
@@ -691,11 +856,141 @@ std::vector<Message> withShaftTexts(std::vector<Message> table)
     return table;
 }
 
+// Then the program's own messages: error boxes and missing choices.
+std::vector<Message> withOwnTexts(std::vector<Message> table)
+{
+    const Message own[] = {
+        {says::DimensionsError,
+         QStringLiteral("Ошибка вычисления: деление на ноль или переполнение. Проверьте, что "
+                        "все размеры и плотность больше нуля.")},
+        {says::ConversionError,
+         QStringLiteral("Ошибка вычисления: переполнение. Число слишком велико для перевода в "
+                        "другие единицы; введите меньшее значение.")},
+        {says::RopeMassError, QStringLiteral("Ошибка вычисления: переполнение. Масса каната "
+                                             "слишком велика; проверьте длину каната.")},
+        {says::HookThreadError,
+         QStringLiteral("Ошибка вычисления: переполнение. Проверьте нагрузку, предел текучести, "
+                        "коэффициент запаса прочности и шаг резьбы.")},
+        {says::NotANumber, QStringLiteral("«%1» — это не число. Введите число, например %2.")},
+        {905, QStringLiteral("Выберите длину болта.")},
+        {906, QStringLiteral("Выберите диаметр болта из списка.")},
+        {907, QStringLiteral("Выберите толщину уголка из списка.")},
+        {908, QStringLiteral("Выберите тип рельса из списка.")},
+        {909, QStringLiteral("Выберите размер шестигранника из списка.")},
+        {910, QStringLiteral("Выберите размер трубы из списка.")},
+        {911, QStringLiteral("Выберите толщину стенки трубы.")},
+        {912, QStringLiteral("Выберите профиль из списка.")},
+        {913, QStringLiteral("Укажите, какой диаметр трубы введен: \"Внешний\" или "
+                             "\"Внутренний\".")},
+        {914, QStringLiteral("Выберите тип листа из списка.")},
+        {915, QStringLiteral("Выберите тип профилированного листа из списка.")},
+        {916, QStringLiteral("Выберите диаметр арматуры из списка.")},
+        // Pieces of the calculators' reports.
+        {920, QStringLiteral("Уголок: неравнополочный ")},
+        {921, QStringLiteral("тип уголка: ")},
+        {922, QStringLiteral("толщина уголка: ")},
+        {923, QStringLiteral(" мм.")},
+        {924, QStringLiteral("Уголок равнополочный ")},
+        {925, QStringLiteral("ширина полки уголка: ")},
+        {926, QStringLiteral("при длине уголка в {} м.,")},
+        {927, QStringLiteral("общий вес уголка составит: {} кг.")},
+        {928, QStringLiteral("при весе уголка в {} кг.,")},
+        {929, QStringLiteral("длина уголка составит: {} м.")},
+        {930, QStringLiteral("Номер профиля балки ")},
+        {931, QStringLiteral("Номер профиля швеллера ")},
+        {932, QStringLiteral("Тип рельса ")},
+        {933, QStringLiteral("при длине балки в {} м.,")},
+        {934, QStringLiteral("общий вес балки составляет: {} кг.")},
+        {935, QStringLiteral("при общем весе балки {} кг.,")},
+        {936, QStringLiteral("общая длина балки составляет: {} м.")},
+        {937, QStringLiteral("при длине швеллера в {} м.,")},
+        {938, QStringLiteral("общий вес швеллера составляет: {} кг.")},
+        {939, QStringLiteral("при весе в {} кг.,")},
+        {940, QStringLiteral("длина швеллера составляет: {} м.")},
+        {941, QStringLiteral("при длине рельса в {} м.,")},
+        {942, QStringLiteral("общий вес рельса составляет: {} кг.")},
+        {943, QStringLiteral("длина рельса составляет: {} м.")},
+        {944, QStringLiteral("Расчетные данные и результат расчета: ")},
+        {945, QStringLiteral("Материал трубы: ")},
+        {946, QStringLiteral("Диаметр болта ")},
+        {947, QStringLiteral(" мм.,")},
+        {948, QStringLiteral("длина болта ")},
+        {949, QStringLiteral("при количестве в ")},
+        {950, QStringLiteral(" шт.,")},
+        {951, QStringLiteral("общий вес метиз составляет: ")},
+        {952, QStringLiteral("Диаметр вписанного круга ")},
+        {953, QStringLiteral("при длине шестигранника {} м.,")},
+        {954, QStringLiteral("общий вес шестигранника составляет: {} кг.")},
+        {955, QStringLiteral("при весе шестигранника в {} кг.,")},
+        {956, QStringLiteral("общая длина шестигранника равна: {} м.")},
+        {957, QStringLiteral("Наружний размер трубы ")},
+        {958, QStringLiteral(" мм,")},
+        {959, QStringLiteral("толщина стенки трубы ")},
+        {960, QStringLiteral("Большая сторона трубы ")},
+        {961, QStringLiteral("меньшая сторона трубы ")},
+        {962, QStringLiteral("при {} м. трубы,")},
+        {963, QStringLiteral("общий её вес, составляет: {} кг.")},
+        {964, QStringLiteral("длина трубы составляет: {} м.")},
+        {965, QStringLiteral("внутренний диаметр трубы ")},
+        {966, QStringLiteral("внешний диаметр трубы ")},
+        {967, QStringLiteral("при длине трубы в ")},
+        {968, QStringLiteral(" м.,")},
+        {969, QStringLiteral("общий вес трубы составит: ")},
+        {970, QStringLiteral(" кг.")},
+        {971, QStringLiteral("общая поверхность трубы составит: ")},
+        {972, QStringLiteral(" кв.м.")},
+        {973, QStringLiteral("при весе трубы в ")},
+        {974, QStringLiteral(" кг.,")},
+        {975, QStringLiteral("общая длина трубы составит: ")},
+        {976, QStringLiteral(" м.")},
+        {977, QStringLiteral("Тип листа и толщина основания, S: ")},
+        {978, QStringLiteral("Тип профилированного листа ")},
+        {979, QStringLiteral("при площади в {} кв.м.,")},
+        {980, QStringLiteral("общий вес листа составляет: {} кг.")},
+        {981, QStringLiteral("при весе листа в {} кг.,")},
+        {982, QStringLiteral("общая площадь листа составляет: {} кв.м")},
+        {983, QStringLiteral("при площади листа в {} кв.м.,")},
+        {984, QStringLiteral("общий вес составляет: {} кг.")},
+        {985, QStringLiteral("площадь листа составляет: {} кв.м.")},
+        {986, QStringLiteral("Диаметр стержня арматуры ")},
+        {987, QStringLiteral("при {} м. арматуры,")},
+        {988, QStringLiteral("длина арматуры составляет: {} м.")},
+        {989, QStringLiteral("Профиль: квадрат ")},
+        {990, QStringLiteral("сторона а= ")},
+        {991, QStringLiteral("Профиль: лист ")},
+        {992, QStringLiteral("сторона b= ")},
+        {993, QStringLiteral("Диаметр проката ")},
+        {994, QStringLiteral("при длине проката в ")},
+        {995, QStringLiteral("общий вес проката составит: ")},
+        {996, QStringLiteral("при весе проката ")},
+        {997, QStringLiteral("общая длина проката составит: ")},
+        {998, QStringLiteral("при длине квадрата в ")},
+        {999, QStringLiteral("общий вес квадрата составит: ")},
+        {1000, QStringLiteral("при толщине листа в ")},
+        {1001, QStringLiteral("общий вес листа составит: ")},
+        {1002, QStringLiteral("при весе листа в ")},
+        {1003, QStringLiteral("толщина листа составит: ")},
+        // The result sheet's heading and footer, and a report box's first text.
+        {1004, QStringLiteral("Результат расчета.")},
+        {1005, QStringLiteral("Данный расчет произведен в справочнике Tolvex версии 6.00")},
+        {1006, QStringLiteral("Итог вычислений")},
+        // Printing.
+        {1007, QStringLiteral("Не удалось записать файл «%1» (%2).")},
+        {1008, QStringLiteral("Принтер не найден.")},
+        {1009, QStringLiteral("Сохранить %1 в файл PDF?")},
+        {1010, QStringLiteral("Принтер «%1» не принял %2.")},
+        {1011, QStringLiteral("лист с итогами расчета")},
+        {1012, QStringLiteral("Сохранить итоги расчетов")},
+    };
+    table.insert(table.end(), std::begin(own), std::end(own));
+    return table;
+}
+
 } // namespace
 
 const std::vector<Message>& messages()
 {
-    static const std::vector<Message> table = withShaftTexts({
+    static const std::vector<Message> table = withOwnTexts(withShaftTexts({
         {419, QStringLiteral("Введите значение, отличное от нуля.")},
         {421, QStringLiteral("Не удалось открыть модуль «Электротехника».")},
         {422, QStringLiteral("Не удалось открыть модуль «Алюминий и медь».")},
@@ -703,7 +998,7 @@ const std::vector<Message>& messages()
          QStringLiteral("Дополнительные модули можно загрузить с домашней страницы программы.")},
         {424, QStringLiteral("Укажите длину трубы.")},
         {425, QStringLiteral("Укажите вес трубы.")},
-    });
+    }));
     return table;
 }
 
@@ -718,6 +1013,43 @@ QString builtInMessage(int number)
         if (m.number == number)
             return m.builtIn;
     return {};
+}
+
+namespace
+{
+
+QHash<int, QString>& appliedMessages()
+{
+    static QHash<int, QString> texts;
+    return texts;
+}
+
+} // namespace
+
+QString currentMessage(int number)
+{
+    const auto it = appliedMessages().constFind(number);
+    return it != appliedMessages().cend() ? *it : builtInMessage(number);
+}
+
+void setCurrentMessages(const QList<QPair<int, QString>>& texts)
+{
+    appliedMessages().clear();
+    for (const auto& [number, text] : texts)
+        appliedMessages().insert(number, text);
+}
+
+QString shownText(const QString& builtIn)
+{
+    static const QHash<QString, int> numbers = [] {
+        QHash<QString, int> out;
+        for (const Message& m : messages())
+            if (m.number >= says::DimensionsError)
+                out.insert(m.builtIn, m.number);
+        return out;
+    }();
+    const auto it = numbers.constFind(builtIn);
+    return it != numbers.cend() ? currentMessage(*it) : builtIn;
 }
 
 QString withoutMnemonic(const QString& caption)

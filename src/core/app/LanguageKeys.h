@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QList>
+#include <QPair>
 #include <QString>
 #include <QStringList>
 #include <vector>
@@ -63,6 +65,26 @@ struct Message {
 const std::vector<Message>& messages(); // in key order
 QString messageKey(int number);         // "LNG_419"
 QString builtInMessage(int number);     // empty for a number that is no message key
+
+// The program's own message texts beyond the specification's keys (section "Message",
+// LNG_900 and on): the error boxes and the calculators' missing-choice texts. Their
+// built-in Russian texts are the keys' built-in messages.
+namespace says
+{
+constexpr int DimensionsError = 900;
+constexpr int ConversionError = 901;
+constexpr int RopeMassError = 902;
+constexpr int HookThreadError = 903;
+constexpr int NotANumber = 904; // %1 the text, %2 an example number
+} // namespace says
+
+// The message texts of the language applied last: a number's text from the file, its
+// built-in text before a file is applied (or when the file lacks it).
+QString currentMessage(int number);
+void setCurrentMessages(const QList<QPair<int, QString>>& texts); // empty: built-in again
+// A built-in text of one of the program's own messages, in the language applied last;
+// any other text as it is.
+QString shownText(const QString& builtIn);
 
 // A caption without its mnemonic marks: "Вы&ход" → "Выход", "&&" → "&". Menu items
 // and push buttons show the mark as an underlined letter; every other target of a

@@ -137,10 +137,10 @@ QString description(const AngleSelection& s)
 {
     const QString NL = QStringLiteral("\r\n");
     if (s.type == AngleType::UnequalLeg)
-        return "Уголок: неравнополочный " + NL + "тип уголка: " + s.sizeText + NL +
-               "толщина уголка: " + s.thicknessText + " мм.";
-    return "Уголок равнополочный " + NL + "ширина полки уголка: " + s.widthText + " мм." + NL +
-           "толщина уголка: " + s.thicknessText + " мм.";
+        return piece("Уголок: неравнополочный ") + NL + piece("тип уголка: ") + s.sizeText + NL +
+               piece("толщина уголка: ") + s.thicknessText + piece(" мм.");
+    return piece("Уголок равнополочный ") + NL + piece("ширина полки уголка: ") + s.widthText +
+           piece(" мм.") + NL + piece("толщина уголка: ") + s.thicknessText + piece(" мм.");
 }
 
 // Without a size the profile is asked for; with a size and no thickness, the thickness.

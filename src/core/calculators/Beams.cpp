@@ -56,15 +56,15 @@ namespace
 {
 QString beamName(const QString& profile)
 {
-    return QStringLiteral("Номер профиля балки ") + profile;
+    return piece(QStringLiteral("Номер профиля балки ")) + profile;
 }
 QString channelName(const QString& profile)
 {
-    return QStringLiteral("Номер профиля швеллера ") + profile;
+    return piece(QStringLiteral("Номер профиля швеллера ")) + profile;
 }
 QString railName(const QString& profile)
 {
-    return QStringLiteral("Тип рельса ") + profile;
+    return piece(QStringLiteral("Тип рельса ")) + profile;
 }
 } // namespace
 

@@ -1,5 +1,7 @@
 #include "core/calculators/Calculation.h"
 
+#include "core/app/LanguageKeys.h"
+
 #include "core/common/NumberText.h"
 
 #include <cmath>
@@ -76,9 +78,20 @@ Outcome finish(long double value)
     return out;
 }
 
+QString piece(const QString& builtIn)
+{
+    const QString newline = QStringLiteral("\r\n");
+    if (!builtIn.contains(newline))
+        return language::shownText(builtIn);
+    QStringList lines = builtIn.split(newline);
+    for (QString& line : lines)
+        line = language::shownText(line);
+    return lines.join(newline);
+}
+
 QString reportHead(const QString& material)
 {
-    return QStringLiteral("Расчетные данные и результат расчета: \r\n\r\nМатериал трубы: ") +
+    return piece(QStringLiteral("Расчетные данные и результат расчета: \r\n\r\nМатериал трубы: ")) +
            material;
 }
 

@@ -76,6 +76,10 @@ Outcome missingChoice(const QString& message);
 // "Расчетные данные и результат расчета: \r\n\r\nМатериал трубы: " + material.
 QString reportHead(const QString& material);
 
+// A piece of a report in the language applied last: the built-in Russian piece until a
+// language file gives its text; a piece of several lines is looked up line by line.
+QString piece(const QString& builtIn);
+
 // The extended-precision π.
 inline constexpr long double Pi = 3.141592653589793238462643383279502884L;
 

@@ -112,9 +112,10 @@ Outcome bolt(const ListChoice& diameter, const ListChoice& length, const QString
     if (!out.ok())
         return out;
     out.result += FastenerWeightUnit;
-    out.report = "Расчетные данные и результат расчета: \r\n\r\nДиаметр болта " + diameter.text +
-                 " мм.,\r\nдлина болта " + length.text + " мм.,\r\nпри количестве в " + count +
-                 " шт.,\r\nобщий вес метиз составляет: " + out.result;
+    out.report = piece("Расчетные данные и результат расчета: \r\n\r\nДиаметр болта ") +
+                 diameter.text + piece(" мм.,\r\nдлина болта ") + length.text +
+                 piece(" мм.,\r\nпри количестве в ") + count +
+                 piece(" шт.,\r\nобщий вес метиз составляет: ") + out.result;
     return out;
 }
 

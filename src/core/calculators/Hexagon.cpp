@@ -87,7 +87,7 @@ const PerMetreProduct& hexagon()
 
 QString description(const ListChoice& size)
 {
-    return "Диаметр вписанного круга " + size.text;
+    return piece("Диаметр вписанного круга ") + size.text;
 }
 
 } // namespace

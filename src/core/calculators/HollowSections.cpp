@@ -199,14 +199,15 @@ QString missingChoiceText(const TubeChoice& c, int lists)
 
 QString squareDescription(const TubeChoice& c)
 {
-    return "Наружний размер трубы " + textAt(c.texts, 0) + " мм,\r\nтолщина стенки трубы " +
-           textAt(c.texts, 1) + " мм,";
+    return piece("Наружний размер трубы ") + textAt(c.texts, 0) +
+           piece(" мм,\r\nтолщина стенки трубы ") + textAt(c.texts, 1) + piece(" мм,");
 }
 
 QString rectDescription(const TubeChoice& c)
 {
-    return "Большая сторона трубы " + textAt(c.texts, 0) + " мм,\r\nменьшая сторона трубы " +
-           textAt(c.texts, 1) + " мм,\r\nтолщина стенки трубы " + textAt(c.texts, 2) + " мм,";
+    return piece("Большая сторона трубы ") + textAt(c.texts, 0) +
+           piece(" мм,\r\nменьшая сторона трубы ") + textAt(c.texts, 1) +
+           piece(" мм,\r\nтолщина стенки трубы ") + textAt(c.texts, 2) + piece(" мм,");
 }
 
 std::optional<long double> squareEntry(const TubeChoice& c)

@@ -98,7 +98,7 @@ QStringList sizeNames(const PerMetreTable& table)
 
 QString fillTemplate(const QString& pattern, const QString& text)
 {
-    QString filled = pattern;
+    QString filled = piece(pattern);
     const qsizetype at = filled.indexOf(QStringLiteral("{}"));
     if (at >= 0)
         filled.replace(at, 2, text);
@@ -109,8 +109,9 @@ QString perMetreReportText(const QString& description, const QString& givenTempl
                            const QString& givenText, const QString& resultTemplate,
                            const QString& resultText)
 {
-    return QStringLiteral("Расчетные данные и результат расчета: ") + NL + NL + description + NL +
-           fillTemplate(givenTemplate, givenText) + NL + fillTemplate(resultTemplate, resultText);
+    return piece(QStringLiteral("Расчетные данные и результат расчета: ")) + NL + NL + description +
+           NL + fillTemplate(givenTemplate, givenText) + NL +
+           fillTemplate(resultTemplate, resultText);
 }
 
 Outcome perMetreWeight(const PerMetreProduct& product, std::optional<long double> kgPerMetre,

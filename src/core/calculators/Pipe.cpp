@@ -20,8 +20,8 @@ struct Diameter {
 Diameter outerDiameter(DiameterKind kind, long double given, long double wall)
 {
     if (kind == DiameterKind::Inner)
-        return {given + 2 * wall, QStringLiteral("внутренний диаметр трубы ")};
-    return {given, QStringLiteral("внешний диаметр трубы ")};
+        return {given + 2 * wall, piece(QStringLiteral("внутренний диаметр трубы "))};
+    return {given, piece(QStringLiteral("внешний диаметр трубы "))};
 }
 
 Outcome kindMissing()
@@ -58,8 +58,8 @@ std::variant<Section, Outcome> readSection(DiameterKind kind, const PipeFields& 
 // The report up to the line of the given quantity.
 QString reportStart(const QString& material, const QString& phrase, const PipeFields& f)
 {
-    return reportHead(material) + NL + phrase + f.diameter + " мм.," + NL +
-           "толщина стенки трубы " + f.wall + " мм.," + NL;
+    return reportHead(material) + NL + phrase + f.diameter + piece(" мм.,") + NL +
+           piece("толщина стенки трубы ") + f.wall + piece(" мм.,") + NL;
 }
 
 } // namespace
@@ -86,10 +86,10 @@ Outcome truba(DiameterKind kind, const PipeFields& f, long double density, const
     Outcome out = finish((D.outer - s) * Pi * s * L * density / 1000);
     if (!out.ok())
         return out;
-    const QString start = reportStart(material, D.phrase, f) + "при длине трубы в " + f.length +
-                          " м.," + NL + "общий вес трубы составит: ";
+    const QString start = reportStart(material, D.phrase, f) + piece("при длине трубы в ") +
+                          f.length + piece(" м.,") + NL + piece("общий вес трубы составит: ");
     if (source == MaterialSource::AlloyBox) {
-        out.report = start + out.result + " кг.";
+        out.report = start + out.result + piece(" кг.");
         return out;
     }
     QString surfaceLine;
@@ -97,10 +97,10 @@ Outcome truba(DiameterKind kind, const PipeFields& f, long double density, const
         const long double surface = pipeSurface(D.outer, s, L);
         if (!fitsDouble(surface))
             return floatError();
-        surfaceLine =
-            "общая поверхность трубы составит: " + cutNumber(formatGeneral(surface), 6) + " кв.м.";
+        surfaceLine = piece("общая поверхность трубы составит: ") +
+                      cutNumber(formatGeneral(surface), 6) + piece(" кв.м.");
     }
-    out.report = start + cutNumber(out.result, 9) + " кг." + NL + surfaceLine;
+    out.report = start + cutNumber(out.result, 9) + piece(" кг.") + NL + surfaceLine;
     return out;
 }
 
@@ -113,8 +113,9 @@ Outcome truba1(DiameterKind kind, const PipeFields& f, long double density, cons
 
     Outcome out = finish(W * 1000 / ((D.outer - s) * Pi * s * density));
     if (out.ok())
-        out.report = reportStart(material, D.phrase, f) + "при весе трубы в " + f.weight + " кг.," +
-                     NL + "общая длина трубы составит: " + out.result + " м.";
+        out.report = reportStart(material, D.phrase, f) + piece("при весе трубы в ") + f.weight +
+                     piece(" кг.,") + NL + piece("общая длина трубы составит: ") + out.result +
+                     piece(" м.");
     return out;
 }
 

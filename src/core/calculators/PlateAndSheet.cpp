@@ -96,12 +96,12 @@ const PerMetreProduct& profiledSheet()
 
 QString checkerPlateDescription(const ListChoice& item)
 {
-    return "Тип листа и толщина основания, S: \r\n" + item.text;
+    return piece("Тип листа и толщина основания, S: \r\n") + item.text;
 }
 
 QString profiledSheetDescription(const ListChoice& item)
 {
-    return "Тип профилированного листа " + item.text;
+    return piece("Тип профилированного листа ") + item.text;
 }
 
 } // namespace

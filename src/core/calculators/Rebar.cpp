@@ -48,7 +48,7 @@ const PerMetreProduct& rebar()
 
 QString description(const ListChoice& diameter)
 {
-    return "Диаметр стержня арматуры " + diameter.text + " мм,";
+    return piece("Диаметр стержня арматуры ") + diameter.text + piece(" мм,");
 }
 
 } // namespace

@@ -11,10 +11,10 @@ const QString NL = QStringLiteral("\r\n");
 QString profileHead(Profile p, const SquareSheetFields& f, const QString& material)
 {
     if (p == Profile::Square)
-        return reportHead(material) + NL + "Профиль: квадрат " + NL + "сторона а= " + f.sideA +
-               " мм.," + NL;
-    return reportHead(material) + NL + "Профиль: лист " + NL + "сторона а= " + f.sideA + " мм.," +
-           NL + "сторона b= " + f.sideB + " мм.," + NL;
+        return reportHead(material) + NL + piece("Профиль: квадрат ") + NL + piece("сторона а= ") +
+               f.sideA + piece(" мм.,") + NL;
+    return reportHead(material) + NL + piece("Профиль: лист ") + NL + piece("сторона а= ") +
+           f.sideA + piece(" мм.,") + NL + piece("сторона b= ") + f.sideB + piece(" мм.,") + NL;
 }
 
 // The cross-section area of a square (a × a) or a sheet (a × b), mm²; `read` remembers
@@ -37,9 +37,10 @@ Outcome roundBarWeight(const RoundBarFields& f, long double density, const QStri
         return read.failure();
     Outcome out = finish((d / 2) * Pi * (d / 2) * L * density / 1000);
     if (out.ok())
-        out.report = reportHead(material) + NL + "Диаметр проката " + f.diameter + " мм.," + NL +
-                     "при длине проката в " + f.length + " м.," + NL +
-                     "общий вес проката составит: " + out.result + " кг.";
+        out.report = reportHead(material) + NL + piece("Диаметр проката ") + f.diameter +
+                     piece(" мм.,") + NL + piece("при длине проката в ") + f.length +
+                     piece(" м.,") + NL + piece("общий вес проката составит: ") + out.result +
+                     piece(" кг.");
     return out;
 }
 
@@ -54,9 +55,9 @@ Outcome roundBarLength(const RoundBarFields& f, long double density, const QStri
         return read.failure();
     Outcome out = finish(m * 1000 / ((d / 2) * (d / 2) * Pi * density));
     if (out.ok())
-        out.report = reportHead(material) + NL + "Диаметр проката " + f.diameter + " мм.," + NL +
-                     "при весе проката " + f.weight + " кг.," + NL +
-                     "общая длина проката составит: " + out.result + " м.";
+        out.report = reportHead(material) + NL + piece("Диаметр проката ") + f.diameter +
+                     piece(" мм.,") + NL + piece("при весе проката ") + f.weight + piece(" кг.,") +
+                     NL + piece("общая длина проката составит: ") + out.result + piece(" м.");
     return out;
 }
 
@@ -77,10 +78,11 @@ Outcome squareSheetWeight(Profile p, const SquareSheetFields& f, long double den
         return out;
     out.report =
         profileHead(p, f, material) +
-        (p == Profile::Square
-             ? "при длине квадрата в " + f.length + " мм.," + NL + "общий вес квадрата составит: "
-             : "при толщине листа в " + f.length + " мм.," + NL + "общий вес листа составит: ") +
-        out.result + " кг.";
+        (p == Profile::Square ? piece("при длине квадрата в ") + f.length + piece(" мм.,") + NL +
+                                    piece("общий вес квадрата составит: ")
+                              : piece("при толщине листа в ") + f.length + piece(" мм.,") + NL +
+                                    piece("общий вес листа составит: ")) +
+        out.result + piece(" кг.");
     return out;
 }
 
@@ -100,10 +102,11 @@ Outcome squareSheetLength(Profile p, const SquareSheetFields& f, long double den
     if (!out.ok())
         return out;
     out.report = profileHead(p, f, material) +
-                 (p == Profile::Square ? "при весе проката " + f.weight + " кг.," + NL +
-                                             "общая длина проката составит: " + out.result + " мм."
-                                       : "при весе листа в " + f.weight + " кг.," + NL +
-                                             "толщина листа составит: " + out.result + " мм.");
+                 (p == Profile::Square
+                      ? piece("при весе проката ") + f.weight + piece(" кг.,") + NL +
+                            piece("общая длина проката составит: ") + out.result + piece(" мм.")
+                      : piece("при весе листа в ") + f.weight + piece(" кг.,") + NL +
+                            piece("толщина листа составит: ") + out.result + piece(" мм."));
     return out;
 }
 

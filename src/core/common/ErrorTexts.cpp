@@ -1,5 +1,7 @@
 #include "core/common/ErrorTexts.h"
 
+#include "core/app/LanguageKeys.h"
+
 namespace tolvex::errors
 {
 
@@ -9,24 +11,19 @@ QString arithmeticError(Arithmetic where)
     case Arithmetic::Dimensions:
         break;
     case Arithmetic::Conversion:
-        return QStringLiteral("Ошибка вычисления: переполнение. Число слишком велико для "
-                              "перевода в другие единицы; введите меньшее значение.");
+        return language::currentMessage(language::says::ConversionError);
     case Arithmetic::RopeMass:
-        return QStringLiteral("Ошибка вычисления: переполнение. Масса каната слишком велика; "
-                              "проверьте длину каната.");
+        return language::currentMessage(language::says::RopeMassError);
     case Arithmetic::HookThread:
-        return QStringLiteral("Ошибка вычисления: переполнение. Проверьте нагрузку, предел "
-                              "текучести, коэффициент запаса прочности и шаг резьбы.");
+        return language::currentMessage(language::says::HookThreadError);
     }
-    return QStringLiteral("Ошибка вычисления: деление на ноль или переполнение. "
-                          "Проверьте, что все размеры и плотность больше нуля.");
+    return language::currentMessage(language::says::DimensionsError);
 }
 
 QString notANumber(const QString& badText, QChar decimalPoint)
 {
-    return QStringLiteral("«") + badText.left(200) +
-           QStringLiteral("» — это не число. Введите число, например 7") + decimalPoint +
-           QStringLiteral("85.");
+    return language::currentMessage(language::says::NotANumber)
+        .arg(badText.left(200), QStringLiteral("7") + decimalPoint + QStringLiteral("85"));
 }
 
 } // namespace tolvex::errors

@@ -11,6 +11,7 @@
 #include "ui/common/LiteralText.h"
 #include "ui/common/MessageBoxes.h"
 #include "ui/common/RadioGroup.h"
+#include "ui/common/ReportBox.h"
 #include "ui/common/SettingsNotice.h"
 #include "ui/common/ToolWindow.h"
 #include "ui/common/WindowText.h"
@@ -18,9 +19,11 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QHash>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QMenu>
 #include <QPointer>
 #include <QPushButton>
@@ -28,6 +31,7 @@
 #include <QSet>
 #include <QSystemTrayIcon>
 #include <QTabWidget>
+#include <QTranslator>
 #include <memory>
 
 namespace tolvex
@@ -201,6 +205,26 @@ void applyForm(const WindowDirectory& directory,
 
 } // namespace
 
+void useQtTranslations(bool english)
+{
+    static QTranslator* russian = nullptr;
+    static bool installed = false;
+    if (english) {
+        if (installed && russian)
+            QCoreApplication::removeTranslator(russian);
+        installed = false;
+        return;
+    }
+    if (!russian) {
+        russian = new QTranslator(qApp);
+        if (!russian->load(QLocale(QLocale::Russian), QStringLiteral("qtbase"), QStringLiteral("_"),
+                           QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+            return; // no Russian translation of Qt here: Qt stays English
+    }
+    if (!installed && !russian->isEmpty())
+        installed = QCoreApplication::installTranslator(russian);
+}
+
 LanguageSwitch::LanguageSwitch(TfrmGeneral& main, WindowDirectory& windows, LanguageState& state,
                                QAction* russian, QAction* english)
     : m_main(main), m_windows(windows), m_state(state), m_russian(russian), m_english(english)
@@ -275,6 +299,7 @@ void LanguageSwitch::apply()
     const QString path = language::locateLanguageFile(file, languageFolders());
     if (path.isEmpty())
         return;
+    useQtTranslations(file == language::englishFileName());
     const auto plan =
         std::make_shared<const language::LanguagePlan>(language::readLanguageFile(path));
     m_plan = plan;
@@ -287,6 +312,9 @@ void LanguageSwitch::apply()
     m_main.refillMaterialLists(plan->materials, plan->alloys);
     for (const auto& [number, text] : plan->messages)
         m_state.setMessage(number, text);
+    language::setCurrentMessages(plan->messages);
+    for (ReportBox* box : m_main.findChildren<ReportBox*>())
+        box->followLanguage();
     m_state.notifyApplied();
 }
 

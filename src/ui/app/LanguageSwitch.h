@@ -15,6 +15,11 @@ namespace tolvex
 {
 
 class LanguageState;
+
+// Qt's own texts (standard buttons, the print preview, the file dialog) in the
+// interface language: Qt's Russian translation for Russian, Qt's own English for
+// English. Windows made afterwards show the new texts at once.
+void useQtTranslations(bool english);
 class TfrmGeneral;
 class WindowDirectory;
 

@@ -234,6 +234,7 @@ void TfrmGeneral::buildBody()
     closeAd->setStyleSheet(QStringLiteral("padding: 0px;"));
     adLayout->addWidget(closeAd, 0, Qt::AlignRight);
     auto* adText = new QLabel(QStringLiteral("Здесь может быть Ваша реклама"), advertising);
+    adText->setObjectName(QStringLiteral("lblAdvertising"));
     adText->setFont(QFont(QStringLiteral("Arial"), 12));
     adText->setWordWrap(true);
     adText->setAlignment(Qt::AlignCenter);

@@ -1,6 +1,8 @@
 #include "ui/app/startup.h"
 
 #include "core/app/Configuration.h"
+#include "core/app/LanguageKeys.h"
+#include "ui/app/LanguageSwitch.h"
 #include "ui/app/ProgramWindows.h"
 #include "ui/app/TfrmGeneral.h"
 #include "ui/common/FirstPaint.h"
@@ -10,9 +12,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QLibraryInfo>
 #include <QScreen>
-#include <QTranslator>
 #include <clocale>
 #include <memory>
 
@@ -33,8 +33,6 @@ std::unique_ptr<ProgramWindows>& program()
     static std::unique_ptr<ProgramWindows> windows;
     return windows;
 }
-
-QTranslator* qtTranslator = nullptr;
 
 void saveScreenshot(const QString& windowName, const QString& file)
 {
@@ -71,13 +69,10 @@ void startApplication(const QStringList& args)
     std::setlocale(LC_NUMERIC, "C");
     QCoreApplication::setOrganizationName(QStringLiteral("Tolvex"));
     QCoreApplication::setApplicationName(QStringLiteral("tolvex"));
-    if (!qtTranslator) {
-        qtTranslator = new QTranslator(qApp);
-        if (qtTranslator->load(QLocale(QLocale::Russian), QStringLiteral("qtbase"),
-                               QStringLiteral("_"),
-                               QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-            QCoreApplication::installTranslator(qtTranslator);
-    }
+    // The built-in texts are Russian: so are Qt's own buttons and dialogs until a
+    // language file says otherwise.
+    useQtTranslations(false);
+    language::setCurrentMessages({});
 
     QString screenshot;
     QString windowName = QStringLiteral("frmGeneral");

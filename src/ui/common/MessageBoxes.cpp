@@ -1,5 +1,6 @@
 #include "ui/common/MessageBoxes.h"
 
+#include "core/app/LanguageKeys.h"
 #include "core/common/ErrorTexts.h"
 #include "core/common/NumberText.h"
 
@@ -18,9 +19,11 @@ MessageBoxHook& hook()
 int run(QWidget* owner, QMessageBox::Icon icon, const QString& caption, const QString& text,
         QMessageBox::StandardButtons buttons)
 {
+    // The program's own built-in texts are shown in the language applied last.
+    const QString shown = language::shownText(text);
     if (hook())
-        return hook()(caption, text, icon);
-    QMessageBox box(icon, caption, text, buttons, owner);
+        return hook()(caption, shown, icon);
+    QMessageBox box(icon, caption, shown, buttons, owner);
     // A box's text may come from a language file or from typing: shown as it is.
     box.setTextFormat(Qt::PlainText);
     box.setWindowModality(Qt::ApplicationModal);

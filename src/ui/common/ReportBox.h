@@ -16,9 +16,12 @@ public:
 
     void setReport(const QString& report);
     QString report() const { return m_report; }
+    // A box that still shows its first text shows it in the language applied last.
+    void followLanguage();
 
 private:
     QString m_report;
+    bool m_first = true;
 };
 
 } // namespace tolvex

@@ -170,7 +170,7 @@ void TForm32::build()
     connect(m_resultButtons[0], &QPushButton::clicked, this, &TForm32::previewResults);
     connect(m_resultButtons[1], &QPushButton::clicked, this, &TForm32::printResults);
     connect(m_resultButtons[2], &QPushButton::clicked, this, &TForm32::saveSketchAs);
-    auto* exit = new QPushButton(QStringLiteral("Выход"), this);
+    auto* exit = new QPushButton(QStringLiteral("В&ыход"), this);
     exit->setObjectName(QStringLiteral("RzBitBtn8"));
     exit->setAutoDefault(false);
     connect(exit, &QPushButton::clicked, this, &QWidget::close);

@@ -1,5 +1,6 @@
 #include "ui/report/PrintJob.h"
 
+#include "core/app/LanguageKeys.h"
 #include "core/common/WholeFile.h"
 #include "ui/common/MessageBoxes.h"
 
@@ -34,15 +35,17 @@ QString& target()
 
 void reportUnwritable(QWidget* owner, const QString& path, const QString& why)
 {
-    showError(owner, QStringLiteral("Не удалось записать файл «%1» (%2).")
+    showError(owner, language::shownText(QStringLiteral("Не удалось записать файл «%1» (%2)."))
                          .arg(QDir::toNativeSeparators(path), why));
 }
 
 // No printer: say so instead of printing nothing, and offer the document as a PDF file.
 void offerPdf(const PrintJob& job, QWidget* owner)
 {
-    if (!askOkCancel(owner,
-                     QStringLiteral("Принтер не найден.\nСохранить %1 в файл PDF?").arg(job.what)))
+    if (!askOkCancel(
+            owner,
+            language::shownText(QStringLiteral("Принтер не найден.")) + QChar('\n') +
+                language::shownText(QStringLiteral("Сохранить %1 в файл PDF?")).arg(job.what)))
         return;
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     const QString path =
@@ -141,9 +144,8 @@ void printDocument(const PrintJob& job, QWidget* owner)
     QPrinter printer(printerInfo, QPrinter::HighResolution);
     job.setUp(printer);
     if (!job.print(printer))
-        showError(
-            owner,
-            QStringLiteral("Принтер «%1» не принял %2.").arg(printerInfo.printerName(), job.what));
+        showError(owner, language::shownText(QStringLiteral("Принтер «%1» не принял %2."))
+                             .arg(printerInfo.printerName(), job.what));
 }
 
 void previewDocument(const PrintJob& job, QWidget* owner)

@@ -1,5 +1,6 @@
 #include "ui/report/ResultSheet.h"
 
+#include "core/app/LanguageKeys.h"
 #include "core/common/WholeFile.h"
 #include "core/report/SheetLayout.h"
 #include "ui/report/SheetPainter.h"
@@ -16,8 +17,8 @@ namespace
 PrintJob sheetJob(const SheetContent& content)
 {
     return {content.title,
-            QStringLiteral("лист с итогами расчета"),
-            QStringLiteral("Сохранить итоги расчетов"),
+            language::shownText(QStringLiteral("лист с итогами расчета")),
+            language::shownText(QStringLiteral("Сохранить итоги расчетов")),
             QStringLiteral("sheetPreview"),
             QString::fromUtf8(report::sheet().caption),
             [title = content.title](QPrinter& printer) { setUpSheetPrinter(printer, title); },

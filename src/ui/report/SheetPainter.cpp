@@ -1,5 +1,7 @@
 #include "ui/report/SheetPainter.h"
 
+#include "core/app/LanguageKeys.h"
+
 #include "core/report/SheetLayout.h"
 
 #include <QBuffer>
@@ -56,7 +58,8 @@ private:
 
 QString text(const report::SheetElement& element)
 {
-    return QString::fromUtf8(element.text);
+    // The sheet's fixed texts are in the language applied last.
+    return language::shownText(QString::fromUtf8(element.text));
 }
 
 // The drawing scaled into the box, its proportions kept, centred.

@@ -66,7 +66,7 @@ void TestLanguageKeys::countsPerWindow()
     QCOMPARE(windows,
              QStringList({"frmGeneral", "Form26", "Form6", "frmVolume", "Form5", "AboutBox",
                           "frmMassUnits", "frmAreaUnits", "frmProfileTables", "Form32"}));
-    const QList<int> expected = {198, 14, 127, 47, 11, 2, 20, 16, 44, 23};
+    const QList<int> expected = {327, 15, 127, 47, 11, 4, 22, 17, 44, 23};
     QList<int> counts(windows.size(), 0);
     int lastWindow = 0;
     for (const Target& t : formTargets()) {
@@ -77,7 +77,7 @@ void TestLanguageKeys::countsPerWindow()
         ++counts[w];
     }
     QCOMPARE(counts, expected);
-    QCOMPARE(formTargets().size(), std::size_t(502));
+    QCOMPARE(formTargets().size(), std::size_t(637));
 }
 
 void TestLanguageKeys::tableIntegrity()
@@ -90,7 +90,7 @@ void TestLanguageKeys::tableIntegrity()
         QVERIFY2(m.hasMatch(), qPrintable(t.key));
         const int n = m.captured(1).toInt();
         QVERIFY2((n >= 1 && n <= 238) || n == 427 || (n >= 500 && n <= 534) ||
-                     (n >= 701 && n <= 731) || (n >= 640 && n <= 657),
+                     (n >= 701 && n <= 731) || (n >= 640 && n <= 657) || (n >= 800 && n <= 899),
                  qPrintable(t.key));
         // Each text of a control is fed by one key at most.
         QVERIFY2(!ids.contains(t.id()), qPrintable("fed twice: " + t.id()));
@@ -105,7 +105,8 @@ void TestLanguageKeys::tableIntegrity()
     for (const char* k : {"LNG_74)", "LNG_82)", "LNG_82"})
         QVERIFY2(keys.contains(QLatin1String(k)), k);
     QVERIFY(!keys.contains(QStringLiteral("LNG_74")));
-    QCOMPARE(keys.size(), 299); // 250, the profile tables' 31 and the shaft window's 18
+    // 250, the profile tables' 31, the shaft window's 18 and the program's own 26
+    QCOMPARE(keys.size(), 325);
 }
 
 void TestLanguageKeys::spotTargets_data()
@@ -217,9 +218,12 @@ void TestLanguageKeys::listAndMessageKeys()
         QCOMPARE(builtInMessage(m.number), m.builtIn);
     }
     // The refusal and the module messages, then the shaft window's composed texts.
-    const QList<int> expected = {419, 421, 422, 423, 424, 425, 660, 661, 662, 663, 664,
-                                 665, 666, 667, 668, 669, 670, 671, 672, 673, 674, 675,
-                                 676, 677, 678, 679, 680, 681, 682, 683, 684};
+    QList<int> expected = {419, 421, 422, 423, 424, 425, 660, 661, 662, 663, 664,
+                           665, 666, 667, 668, 669, 670, 671, 672, 673, 674, 675,
+                           676, 677, 678, 679, 680, 681, 682, 683, 684};
+    for (int own = 900; own <= 1012; ++own)
+        if (own < 917 || own > 919)
+            expected << own; // the program's own error, missing-choice and report texts
     QCOMPARE(numbers, expected);
     QCOMPARE(builtInMessage(420), QString());
     QCOMPARE(messageKey(419), QStringLiteral("LNG_419"));

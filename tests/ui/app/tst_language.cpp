@@ -10,9 +10,11 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QLabel>
 #include <QMap>
+#include <QPushButton>
 #include <QTest>
 
 using namespace tolvex;
@@ -35,6 +37,7 @@ private slots:
     void restoreAtStart_data();
     void restoreAtStart();
     void panelsMadeLaterTakeTheLanguage();
+    void qtTextsFollowTheLanguage();
 };
 
 namespace
@@ -118,6 +121,10 @@ void LanguageTest::russianRoundTrip()
     // A chosen item of a radio group survives the refill.
     auto* square = p.find<RadioGroup>("frmGeneral", "RadioGroup3");
     square->setItemIndex(1);
+    // Every window is built first, so that every text of every window is compared.
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (!w->parent() && !w->objectName().isEmpty())
+            findWindow(w->objectName());
 
     const QMap<QString, QString> before = allTexts();
     QVERIFY(before.size() > 1000);
@@ -419,6 +426,26 @@ void LanguageTest::panelsMadeLaterTakeTheLanguage()
     for (auto it = late.cbegin(); it != late.cend(); ++it)
         QVERIFY2(appliedToAll.value(it.key()) == it.value(),
                  qPrintable(it.key() + QStringLiteral(": ") + it.value()));
+}
+
+// Qt's own buttons and dialogs speak the interface language: Russian at start and with
+// Russian chosen, Qt's English with English.
+void LanguageTest::qtTextsFollowTheLanguage()
+{
+    const auto cancel = [] {
+        QDialogButtonBox box(QDialogButtonBox::Cancel);
+        return language::withoutMnemonic(box.button(QDialogButtonBox::Cancel)->text());
+    };
+    ProgramFolder folder;
+    folder.addLanguageFiles();
+    RunningProgram p;
+    if (cancel() == QStringLiteral("Cancel"))
+        QSKIP("Qt's Russian translation is not installed here");
+    QCOMPARE(cancel(), QStringLiteral("Отмена"));
+    mainWindow(p)->chooseEnglish();
+    QCOMPARE(cancel(), QStringLiteral("Cancel"));
+    mainWindow(p)->chooseRussian();
+    QCOMPARE(cancel(), QStringLiteral("Отмена"));
 }
 
 TOLVEX_TEST_MAIN(LanguageTest)

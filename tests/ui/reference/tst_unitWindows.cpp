@@ -355,11 +355,13 @@ void TestUnitWindows::languageTargets()
                        ->findChildren<QAbstractButton*>(QString(), Qt::FindDirectChildrenOnly)
                        .value(t.item)
                        ->text();
+        else if (t.kind == language::TextKind::Hint)
+            text = w->findChild<QWidget*>(t.control)->toolTip();
         else
             text = w->findChild<QGroupBox*>(t.control)->title();
         QVERIFY2(text == t.builtIn, qPrintable(t.id()));
     }
-    QCOMPARE(seen, 2 + 18 + 2 + 14);
+    QCOMPARE(seen, 2 + 18 + 2 + 14 + 3); // and the hints of three units
 }
 
 TOLVEX_TEST_MAIN(TestUnitWindows)
