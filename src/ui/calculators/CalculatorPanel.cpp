@@ -1,5 +1,7 @@
 #include "ui/calculators/CalculatorPanel.h"
 
+#include "core/common/NumberText.h"
+#include "core/order/OrderTexts.h"
 #include "ui/calculators/CalculatorHost.h"
 #include "ui/common/KeyboardOrder.h"
 #include "ui/common/MessageBoxes.h"
@@ -199,6 +201,27 @@ void CalculatorPanel::addBottom(const panel::Bottom& b)
                     &CalculatorPanel::profileTableRequested);
         }
     }
+    // "В список": the last calculation into the order list.
+    m_toList = new QPushButton(this);
+    m_toList->setObjectName(QStringLiteral("btnToList") + objectName());
+    const auto listText = [this](order::Text id) {
+        const QString text = m_host.messageText(order::textNumber(id));
+        return text.isEmpty() ? order::builtInText(id) : text;
+    };
+    m_toList->setText(listText(order::Text::AddButton));
+    m_toList->setToolTip(listText(order::Text::AddHint));
+    m_toList->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
+    if (!b.previewCaption.isEmpty())
+        m_toList->setStyleSheet(compact);
+    // Beside the print buttons; where a captioned preview leaves no room there, beside
+    // "Эскиз" and "Характеристики" above them.
+    auto* above = m_properties ? qobject_cast<QHBoxLayout*>(m_body->itemAt(m_body->count() - 1)->layout())
+                               : nullptr;
+    if (above && !b.previewCaption.isEmpty())
+        above->addWidget(m_toList);
+    else
+        row->insertWidget(row->indexOf(m_print) + 1, m_toList);
+    connect(m_toList, &QPushButton::clicked, this, &CalculatorPanel::positionOffered);
     m_body->addLayout(row);
     connect(m_preview, &QPushButton::clicked, this, &CalculatorPanel::previewRequested);
     connect(m_print, &QPushButton::clicked, this, &CalculatorPanel::printRequested);
@@ -259,11 +282,15 @@ void CalculatorPanel::insertAboveReport(QWidget* widget)
 
 bool CalculatorPanel::show(const calc::Outcome& outcome, QLineEdit* resultField)
 {
+    m_lastPosition = {}; // a refused calculation leaves nothing to add to the list
     switch (outcome.status) {
     case calc::Status::Ok:
         if (resultField)
             resultField->setText(outcome.result);
         m_report->setReport(outcome.report);
+        m_lastPosition = outcome.position.valid() ? outcome.position : positionFromFields();
+        if (m_lastPosition.product.isEmpty())
+            m_lastPosition.product = m_title->text();
         return true;
     case calc::Status::Refused:
         showInformation(m_host.messageOwner(), m_host.messageText(outcome.messageKey));
@@ -281,6 +308,47 @@ bool CalculatorPanel::show(const calc::Outcome& outcome, QLineEdit* resultField)
         return false;
     }
     return false;
+}
+
+PositionFacts CalculatorPanel::positionFromFields() const
+{
+    const QChar point = systemDecimalPoint();
+    PositionFacts facts;
+    long double mass = 0;
+    QStringList described;
+    for (const QComboBox* list : m_lists)
+        if (list->isVisibleTo(this) && !list->currentText().trimmed().isEmpty())
+            described << list->currentText().trimmed();
+    for (qsizetype i = 0; i < m_rows.size(); ++i) {
+        const panel::Field& f = m_description.fields[i];
+        const QString text = m_rows[i].field->text().trimmed();
+        const long double value = parseNumber(text, point).value_or(0);
+        switch (f.role) {
+        case panel::Role::Input:
+            if (m_rows[i].field->isVisibleTo(this) && !text.isEmpty())
+                described << m_rows[i].label->text().trimmed().remove(u':') + u' ' + text +
+                                 (m_rows[i].unit ? u' ' + m_rows[i].unit->text().trimmed()
+                                                 : QString());
+            break;
+        case panel::Role::Quantity: {
+            facts.quantity = value;
+            const QString unit = f.caption + (m_rows[i].unit ? m_rows[i].unit->text() : QString());
+            if (unit.contains(QStringLiteral("м2")) || unit.contains(QStringLiteral("м²")) ||
+                unit.contains(QStringLiteral("кв.")))
+                facts.unit = QuantityUnit::SquareMetre;
+            else if (unit.contains(QStringLiteral(", м")) || unit.contains(QStringLiteral(" м.")))
+                facts.unit = QuantityUnit::Metre;
+            break;
+        }
+        case panel::Role::Weight:
+            mass = value;
+            break;
+        }
+    }
+    if (facts.quantity > 0 && mass > 0)
+        facts.massPerUnit = mass / facts.quantity;
+    facts.description = described.join(QStringLiteral(", "));
+    return facts;
 }
 
 void CalculatorPanel::resetField(QLineEdit* field)

@@ -18,6 +18,7 @@ struct TableDocument {
     QStringList headers; // rich text, one per column
     QList<QStringList> rows;
     QStringList notes; // lines under the table on every page
+    bool pictureSpace = true; // the first sheet keeps room for the drawing
 };
 
 // The print job of a table on A4 sheets: portrait where it fits, else landscape

@@ -65,7 +65,7 @@ void TestLanguageKeys::countsPerWindow()
     QCOMPARE(windows,
              QStringList({"frmGeneral", "Form26", "Form6", "frmVolume", "Form5", "AboutBox",
                           "frmMassUnits", "frmAreaUnits", "frmProfileTables", "Form32"}));
-    const QList<int> expected = {198, 14, 127, 47, 11, 2, 20, 16, 44, 23};
+    const QList<int> expected = {199, 14, 127, 47, 11, 2, 20, 16, 44, 23};
     QList<int> counts(windows.size(), 0);
     int lastWindow = 0;
     for (const Target& t : formTargets()) {
@@ -76,7 +76,7 @@ void TestLanguageKeys::countsPerWindow()
         ++counts[w];
     }
     QCOMPARE(counts, expected);
-    QCOMPARE(formTargets().size(), std::size_t(502));
+    QCOMPARE(formTargets().size(), std::size_t(503));
 }
 
 void TestLanguageKeys::tableIntegrity()
