@@ -23,8 +23,8 @@ struct PositionFacts {
     bool valid() const { return massPerUnit > 0 && quantity > 0; }
 };
 
-QString unitText(QuantityUnit unit);           // "м", "м²", "шт."
-QString massPerUnitText(QuantityUnit unit);    // "кг/м", "кг/м²", "кг/шт."
+QString unitText(QuantityUnit unit);                        // "м", "м²", "шт."
+QString massPerUnitText(QuantityUnit unit);                 // "кг/м", "кг/м²", "кг/шт."
 bool unitFromText(const QString& text, QuantityUnit* unit); // the inverse of unitText
 
 } // namespace tolvex

@@ -47,7 +47,7 @@ public:
 
     void add(const Position& position);
     void replaceAll(const QList<Position>& positions); // forgets the undo
-    bool setQuantity(int row, long double quantity);  // false for a quantity ≤ 0
+    bool setQuantity(int row, long double quantity);   // false for a quantity ≤ 0
     void setPrice(const QList<int>& rows, std::optional<long double> pricePerTonne);
     // Removes the rows (any order); the removal can be undone until the next one.
     void remove(QList<int> rows);

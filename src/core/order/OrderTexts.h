@@ -35,9 +35,9 @@ enum class Text {
     Save,
     Open,
     Copy,
-    Count,      // number of positions
-    TotalMass,  // kg, t
-    TotalCost,  // roubles
+    Count,     // number of positions
+    TotalMass, // kg, t
+    TotalCost, // roubles
     PricePrompt,
     SaveCaption,
     OpenCaption,

@@ -2,10 +2,10 @@
 
 #include "ui/app/GroupBar.h"
 #include "ui/calculators/CalculatorPanel.h"
-#include "ui/order/TfrmOrderList.h"
 #include "ui/calculators/Panels.h"
 #include "ui/common/NumericEdit.h"
 #include "ui/common/ReportBox.h"
+#include "ui/order/TfrmOrderList.h"
 #include "ui/reference/PictureWindows.h"
 #include "ui/reference/TfrmProfileTables.h"
 #include "ui/report/ResultSheet.h"

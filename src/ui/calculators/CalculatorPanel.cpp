@@ -215,8 +215,9 @@ void CalculatorPanel::addBottom(const panel::Bottom& b)
         m_toList->setStyleSheet(compact);
     // Beside the print buttons; where a captioned preview leaves no room there, beside
     // "Эскиз" and "Характеристики" above them.
-    auto* above = m_properties ? qobject_cast<QHBoxLayout*>(m_body->itemAt(m_body->count() - 1)->layout())
-                               : nullptr;
+    auto* above = m_properties
+                      ? qobject_cast<QHBoxLayout*>(m_body->itemAt(m_body->count() - 1)->layout())
+                      : nullptr;
     if (above && !b.previewCaption.isEmpty())
         above->addWidget(m_toList);
     else

@@ -168,7 +168,6 @@ private:
     PositionFacts positionFromFields() const;
 
 protected:
-
 private:
     QComboBox* addList(int row, const panel::List& list);
     panel::FieldRow addField(int row, const panel::Field& field);

@@ -157,9 +157,9 @@ TfrmOrderList::TfrmOrderList(WindowDirectory& windows, LanguageState& language, 
       m_windows(windows), m_language(language)
 {
     build();
+    restore(); // before anything writes the list back
     retranslate();
     connect(&m_language, &LanguageState::changed, this, &TfrmOrderList::retranslate);
-    restore();
 }
 
 order::Wording TfrmOrderList::wording() const
@@ -245,7 +245,7 @@ void TfrmOrderList::retranslate()
                 b->setText(words(Text::AddButton));
                 b->setToolTip(words(Text::AddHint));
             }
-    changed();
+    showTotals();
 }
 
 QString TfrmOrderList::storePath() const
@@ -263,27 +263,29 @@ void TfrmOrderList::restore()
     if (read.ok()) {
         m_list.replaceAll(read.positions);
         m_model->reload();
-        changed();
     }
+}
+
+void TfrmOrderList::showTotals()
+{
+    const order::Wording words = wording();
+    const order::Totals t = m_list.totals();
+    m_totals->setText(
+        words(Text::Count).arg(t.count) + QStringLiteral("    ") +
+        words(Text::TotalMass)
+            .arg(order::massText(t.mass, point()), order::massText(t.mass / 1000, point())) +
+        QStringLiteral("    ") + words(Text::TotalCost).arg(order::costText(t.cost, point())));
+    for (const auto& [text, b] : std::as_const(m_buttons))
+        if (text == Text::Undo)
+            b->setEnabled(m_list.canUndo());
 }
 
 void TfrmOrderList::changed()
 {
-    const order::Wording words = wording();
-    const order::Totals t = m_list.totals();
-    m_totals->setText(words(Text::Count).arg(t.count) + QStringLiteral("    ") +
-                      words(Text::TotalMass)
-                          .arg(order::massText(t.mass, point()),
-                               order::massText(t.mass / 1000, point())) +
-                      QStringLiteral("    ") +
-                      words(Text::TotalCost).arg(order::costText(t.cost, point())));
-    for (const auto& [text, b] : std::as_const(m_buttons))
-        if (text == Text::Undo)
-            b->setEnabled(m_list.canUndo());
+    showTotals();
     // The list kept for the next start; a settings folder that can't be written is
     // told when the settings are saved.
-    if (m_list.size() > 0 || QFile::exists(storePath()))
-        writeFile(storePath(), order::toCsv(m_list.positions(), point()));
+    writeFile(storePath(), order::toCsv(m_list.positions(), point()));
 }
 
 void TfrmOrderList::addPosition(const PositionFacts& facts)
@@ -334,10 +336,10 @@ void TfrmOrderList::askPrice()
     if (selectedRows().isEmpty())
         return;
     bool ok = false;
-    const QString text = QInputDialog::getText(this, wording()(Text::SetPrice).remove(u'…'),
-                                               wording()(Text::PricePrompt), QLineEdit::Normal,
-                                               {}, &ok)
-                             .trimmed();
+    const QString text =
+        QInputDialog::getText(this, wording()(Text::SetPrice).remove(u'…'),
+                              wording()(Text::PricePrompt), QLineEdit::Normal, {}, &ok)
+            .trimmed();
     if (!ok)
         return;
     if (text.isEmpty()) {
@@ -429,10 +431,11 @@ bool TfrmOrderList::openFrom(const QString& path)
 void TfrmOrderList::saveAs()
 {
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    const QString path = QFileDialog::getSaveFileName(
-        this, wording()(Text::SaveCaption),
-        QDir(folder.isEmpty() ? QDir::homePath() : folder).filePath(wording()(Text::Title) + ".csv"),
-        QStringLiteral("CSV (*.csv)"));
+    const QString path =
+        QFileDialog::getSaveFileName(this, wording()(Text::SaveCaption),
+                                     QDir(folder.isEmpty() ? QDir::homePath() : folder)
+                                         .filePath(wording()(Text::Title) + ".csv"),
+                                     QStringLiteral("CSV (*.csv)"));
     if (!path.isEmpty())
         saveTo(path);
 }
@@ -452,7 +455,8 @@ PrintJob orderJob(const order::OrderList& list, const order::Wording& words)
 {
     TableDocument d;
     d.title = words(Text::Title);
-    d.heading = words(Text::SheetDate).arg(QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")));
+    d.heading =
+        words(Text::SheetDate).arg(QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")));
     d.pictureSpace = false;
     d.headers = order::headings(words);
     for (int row = 0; row < list.size(); ++row)

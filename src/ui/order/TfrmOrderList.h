@@ -79,6 +79,7 @@ public:
 private:
     void build();
     void retranslate();
+    void showTotals();
     void changed(); // after every change: totals, and the list written to the store
     void restore();
     void askPrice();

@@ -133,7 +133,8 @@ Layout measure(const TableDocument& d)
     m.headerHeight = l.headerHeight;
     m.rowHeight = l.rowHeight;
     m.rowCount = int(d.rows.size());
-    m.firstTop = l.titleHeight + gap + l.headingHeight + gap + (d.pictureSpace ? pictureHeight + gap : 0);
+    m.firstTop =
+        l.titleHeight + gap + l.headingHeight + gap + (d.pictureSpace ? pictureHeight + gap : 0);
     m.laterTop = l.titleHeight + gap;
     m.bottom = gap + l.noteHeight;
     l.plan = report::planTable(m);

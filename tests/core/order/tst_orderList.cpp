@@ -59,7 +59,7 @@ private slots:
         list.add(position("Лист", "2 × 1000 × 2000", 5, QuantityUnit::Piece, 31.4, 100000));
         const Totals t = list.totals();
         QCOMPARE(t.count, 3);
-        QCOMPARE(massText(t.mass, u','), QStringLiteral("544,12")); // 166,32 + 220,8 + 157
+        QCOMPARE(massText(t.mass, u','), QStringLiteral("544,12"));   // 166,32 + 220,8 + 157
         QCOMPARE(costText(t.cost, u','), QStringLiteral("30668,80")); // 14968,8 + 15700
         const QList<Position> before = list.positions();
         list.remove({2, 0});
@@ -138,8 +138,8 @@ private slots:
             noise += char((i * 131 + 7) % 256);
         QTest::newRow("random bytes") << noise << ReadError::NotText << 1;
         QTest::newRow("empty file") << QByteArray() << ReadError::NoHeader << 1;
-        QTest::newRow("another CSV") << QByteArray("a;b;c\r\n1;2;3\r\n") << ReadError::NoHeader
-                                     << 1;
+        QTest::newRow("another CSV")
+            << QByteArray("a;b;c\r\n1;2;3\r\n") << ReadError::NoHeader << 1;
         QTest::newRow("half-written line")
             << Header + good + good + "3;Швеллер;20;12;м" << ReadError::FieldCount << 4;
         QTest::newRow("open quote") << Header + good + "2;\"Швеллер;20;12;м;1;1;;\r\n"
@@ -156,8 +156,7 @@ private slots:
         million.reserve(Header.size() + 1000000 * good.size());
         for (int i = 0; i < 1000000; ++i)
             million += good;
-        QTest::newRow("a million lines")
-            << million << ReadError::TooMany << maximumPositions + 2;
+        QTest::newRow("a million lines") << million << ReadError::TooMany << maximumPositions + 2;
     }
     void badFiles()
     {
