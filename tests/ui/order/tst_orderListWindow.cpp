@@ -1,5 +1,6 @@
 #include "TestSupport.h"
 #include "core/order/OrderList.h"
+#include "ui/geometry/GeometryWindow.h"
 #include "ui/order/TfrmOrderList.h"
 
 #include <QAbstractItemModel>
@@ -10,6 +11,7 @@
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTableView>
@@ -167,6 +169,92 @@ private slots:
         list->undoDelete();
         QCOMPARE(list->list().size(), 2);
         QCOMPARE(cell(list, 0, order::Product), QStringLiteral("Прокат круглый"));
+    }
+
+    // The shaft window: the shaft as one piece; without a material its mass is 0 and
+    // there is nothing to add.
+    void shaftPosition()
+    {
+        ProgramFolder folder;
+        RunningProgram p;
+        QWidget* shaft = p.window(QStringLiteral("Form32"));
+        shaft->show();
+        QTRY_VERIFY(shaft->findChild<QPushButton*>(QStringLiteral("btnToListForm32")));
+        auto* toList = shaft->findChild<QPushButton*>(QStringLiteral("btnToListForm32"));
+        {
+            ModalWatcher watcher;
+            toList->click();
+            QCOMPARE(watcher.texts(), QStringList{NothingToAdd});
+        }
+        auto* box = shaft->findChild<QComboBox*>(QStringLiteral("RzComboBox1"));
+        pick(box, box->findText(Steel));
+        toList->click();
+        TfrmOrderList* list = orderList(p);
+        QCOMPARE(list->list().size(), 1);
+        QCOMPARE(cell(list, 0, order::Product), QStringLiteral("Вал ступенчатый"));
+        QCOMPARE(cell(list, 0, order::Quantity), QStringLiteral("1"));
+        QCOMPARE(cell(list, 0, order::Unit), QStringLiteral("шт."));
+        QCOMPARE(cell(list, 0, order::Mass), QStringLiteral("1,54134389566749"));
+    }
+
+    // A flat blank: the triangle 300 × 400 × 500 of 2 mm steel, 0,942 kg a piece.
+    void flatBlankPosition()
+    {
+        ProgramFolder folder;
+        RunningProgram p;
+        auto* blanks = qobject_cast<GeometryWindow*>(p.window(QStringLiteral("Form6")));
+        blanks->showPage(0, 0);
+        auto* toList = blanks->findChild<QPushButton*>(QStringLiteral("btnToListForm6"));
+        QVERIFY(toList);
+        {
+            ModalWatcher watcher;
+            toList->click();
+            QCOMPARE(watcher.texts(), QStringList{NothingToAdd});
+        }
+        auto* box = blanks->findChild<QComboBox*>(QStringLiteral("RzComboBox1"));
+        pick(box, box->findText(Steel));
+        blanks->findChild<QRadioButton*>(QStringLiteral("RzRadioGroup1_item2"))->click();
+        const char* const names[] = {"RzNumericEdit8", "RzNumericEdit9", "RzNumericEdit10",
+                                     "RzNumericEdit11"};
+        const char* const texts[] = {"300", "400", "500", "2"};
+        for (int i = 0; i < 4; ++i)
+            blanks->findChild<QLineEdit*>(QLatin1String(names[i]))
+                ->setText(QLatin1String(texts[i]));
+        blanks->findChild<QPushButton*>(QStringLiteral("RzBitBtn1"))->click();
+        toList->click();
+        TfrmOrderList* list = orderList(p);
+        QCOMPARE(list->list().size(), 1);
+        QCOMPARE(cell(list, 0, order::Unit), QStringLiteral("шт."));
+        QCOMPARE(cell(list, 0, order::Mass), QStringLiteral("0,942"));
+        QVERIFY2(cell(list, 0, order::Description).contains(Steel),
+                 qPrintable(cell(list, 0, order::Description)));
+    }
+
+    // A rope by the metre: the list's mass is the one the rope window wrote.
+    void ropePosition()
+    {
+        ProgramFolder folder;
+        RunningProgram p;
+        QWidget* ropes = p.window(QStringLiteral("Form8"));
+        ropes->show();
+        auto* toList = ropes->findChild<QPushButton*>(QStringLiteral("btnToListForm8"));
+        QVERIFY(toList);
+        {
+            ModalWatcher watcher;
+            toList->click();
+            QCOMPARE(watcher.texts(), QStringList{NothingToAdd});
+        }
+        auto* diameters = ropes->findChild<QComboBox*>(QStringLiteral("diameterBox1"));
+        pick(diameters, diameters->count() - 1);
+        ropes->findChild<QLineEdit*>(QStringLiteral("lengthEdit1"))->setText(QStringLiteral("150"));
+        ropes->findChild<QPushButton*>(QStringLiteral("calculateButton1"))->click();
+        toList->click();
+        TfrmOrderList* list = orderList(p);
+        QCOMPARE(list->list().size(), 1);
+        QCOMPARE(cell(list, 0, order::Quantity), QStringLiteral("150"));
+        QCOMPARE(cell(list, 0, order::Unit), QStringLiteral("м"));
+        QCOMPARE(cell(list, 0, order::Mass) + QStringLiteral(" кг."),
+                 ropes->findChild<QLabel*>(QStringLiteral("massLine1"))->text());
     }
 
     // Save and open: the same positions; a file that is no list is refused with its
