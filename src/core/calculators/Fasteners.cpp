@@ -115,6 +115,12 @@ Outcome bolt(const ListChoice& diameter, const ListChoice& length, const QString
     out.report = "Расчетные данные и результат расчета: \r\n\r\nДиаметр болта " + diameter.text +
                  " мм.,\r\nдлина болта " + length.text + " мм.,\r\nпри количестве в " + count +
                  " шт.,\r\nобщий вес метиз составляет: " + out.result;
+    // A bolt with its nut is one piece.
+    out.position = {{},
+                    "болт с гайкой М" + diameter.text + " × " + length.text + " мм",
+                    *n,
+                    QuantityUnit::Piece,
+                    *b + *nutWeight(diameter.position)};
     return out;
 }
 

@@ -155,6 +155,19 @@ private slots:
         QCOMPARE(cell(list, 1, order::Quantity), QStringLiteral("12"));
         QCOMPARE(cell(list, 1, order::Unit), QStringLiteral("м"));
 
+        // Ten bolts М2 × 14 with nuts: 0,000446 + 0,000144 kg a piece.
+        click(p, QStringLiteral("gbMetizi"));
+        pick(p.find<QComboBox>("frmGeneral", "ComboBox14"), 0);
+        pick(p.find<QComboBox>("frmGeneral", "ComboBox15"), 0);
+        setField(p, "RzNumericEdit14", QStringLiteral("10"));
+        click(p, QStringLiteral("RzBitBtn26"));
+        click(p, QStringLiteral("btnToListpnlMetizi"));
+        QCOMPARE(list->list().size(), 3);
+        QCOMPARE(cell(list, 2, order::Quantity), QStringLiteral("10"));
+        QCOMPARE(cell(list, 2, order::Unit), QStringLiteral("шт."));
+        QCOMPARE(cell(list, 2, order::UnitMass), QStringLiteral("0,00059"));
+        QCOMPARE(cell(list, 2, order::Mass), QStringLiteral("0,0059"));
+
         long double sum = 0;
         for (const order::Position& position : list->list().positions())
             sum += position.mass();
@@ -165,9 +178,9 @@ private slots:
         QVERIFY(
             QApplication::clipboard()->text().startsWith(QStringLiteral("1\tПрокат круглый\t")));
         list->deleteSelected();
-        QCOMPARE(list->list().size(), 1);
-        list->undoDelete();
         QCOMPARE(list->list().size(), 2);
+        list->undoDelete();
+        QCOMPARE(list->list().size(), 3);
         QCOMPARE(cell(list, 0, order::Product), QStringLiteral("Прокат круглый"));
     }
 
