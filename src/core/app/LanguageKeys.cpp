@@ -222,7 +222,7 @@ const std::vector<Target>& formTargets()
         {u"LNG_152", u"frmGeneral", u"N7", K::Caption, -1,
          u"Расчёт номинального диаметра резьбы хвостовика крюка"},
         {u"LNG_167", u"frmGeneral", u"N1", K::Caption, -1, u"Расчёты"},
-        {u"LNG_800", u"frmGeneral", u"miOrderList", K::Caption, -1, u"&Список позиций"},
+        {u"LNG_800", u"frmGeneral", u"miOrderList", K::Caption, -1, u"Список позиций"},
         {u"LNG_167", u"frmGeneral", u"N12", K::Caption, -1, u"Расчёты"},
         {u"LNG_168", u"frmGeneral", u"N9", K::Caption, -1,
          u"Расчёты различных данных объёмных фигур"},

@@ -185,7 +185,12 @@ void CalculatorPanel::addBottom(const panel::Bottom& b)
                 button->setStyleSheet(compact);
         connect(m_sketch, &QPushButton::clicked, this, &CalculatorPanel::sketchRequested);
         if (b.properties.isEmpty()) {
-            row->addWidget(m_sketch);
+            // "Эскиз" and "В список" on a row of their own above the print row.
+            m_sketch->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+            auto* above = new QHBoxLayout;
+            above->setSpacing(3);
+            above->addWidget(m_sketch, 1);
+            m_body->addLayout(above);
         } else {
             // "Характеристики" beside "Эскиз", on a row of their own above the print row.
             m_properties = new QPushButton(QStringLiteral("Харак&теристики"), this);
@@ -213,15 +218,20 @@ void CalculatorPanel::addBottom(const panel::Bottom& b)
     m_toList->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
     if (!b.previewCaption.isEmpty())
         m_toList->setStyleSheet(compact);
-    // Beside the print buttons; where a captioned preview leaves no room there, beside
-    // "Эскиз" and "Характеристики" above them.
-    auto* above = m_properties
+    // Beside "Эскиз" above the print row; on a row of its own where "Эскиз" shares its
+    // row with "Характеристики" and a captioned preview leaves no room in the print row;
+    // else beside the print buttons.
+    auto* above = m_sketch
                       ? qobject_cast<QHBoxLayout*>(m_body->itemAt(m_body->count() - 1)->layout())
                       : nullptr;
-    if (above && !b.previewCaption.isEmpty())
-        above->addWidget(m_toList);
-    else
+    if (above && !m_properties) {
+        m_toList->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+        above->addWidget(m_toList, 1);
+    } else if (above && !b.previewCaption.isEmpty()) {
+        m_body->addWidget(m_toList, 0, Qt::AlignRight);
+    } else {
         row->insertWidget(row->indexOf(m_print) + 1, m_toList);
+    }
     connect(m_toList, &QPushButton::clicked, this, &CalculatorPanel::positionOffered);
     m_body->addLayout(row);
     connect(m_preview, &QPushButton::clicked, this, &CalculatorPanel::previewRequested);

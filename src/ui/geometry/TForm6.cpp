@@ -76,7 +76,6 @@ void TForm6::build()
     });
     auto* bottom = new QHBoxLayout;
     bottom->addLayout(notes, 1);
-    bottom->addWidget(toList, 0, Qt::AlignBottom);
     bottom->addWidget(m_exit, 0, Qt::AlignBottom);
 
     auto* box = new QVBoxLayout(this);
@@ -84,6 +83,7 @@ void TForm6::build()
     box->setSpacing(4);
     box->addWidget(materialBox());
     box->addWidget(outerTabs(), 1);
+    box->addWidget(toList, 0, Qt::AlignRight);
     box->addLayout(bottom);
 
     Clear();

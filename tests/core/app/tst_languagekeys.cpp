@@ -89,7 +89,7 @@ void TestLanguageKeys::tableIntegrity()
         QVERIFY2(m.hasMatch(), qPrintable(t.key));
         const int n = m.captured(1).toInt();
         QVERIFY2((n >= 1 && n <= 238) || n == 427 || (n >= 500 && n <= 534) ||
-                     (n >= 701 && n <= 731) || (n >= 640 && n <= 657),
+                     (n >= 701 && n <= 731) || (n >= 640 && n <= 657) || n == 800,
                  qPrintable(t.key));
         // Each text of a control is fed by one key at most.
         QVERIFY2(!ids.contains(t.id()), qPrintable("fed twice: " + t.id()));
@@ -104,7 +104,8 @@ void TestLanguageKeys::tableIntegrity()
     for (const char* k : {"LNG_74)", "LNG_82)", "LNG_82"})
         QVERIFY2(keys.contains(QLatin1String(k)), k);
     QVERIFY(!keys.contains(QStringLiteral("LNG_74")));
-    QCOMPARE(keys.size(), 299); // 250, the profile tables' 31 and the shaft window's 18
+    QCOMPARE(keys.size(),
+             300); // 250, the profile tables' 31, the shaft window's 18, the order list's 1
 }
 
 void TestLanguageKeys::spotTargets_data()
@@ -218,6 +219,8 @@ void TestLanguageKeys::listAndMessageKeys()
     QList<int> expected = {419, 421, 422, 423, 424, 425};
     for (int shaftText = 660; shaftText <= 684; ++shaftText)
         expected << shaftText; // the shaft window's composed texts
+    for (int orderText = 801; orderText <= 842; ++orderText)
+        expected << orderText; // the order list's texts
     QCOMPARE(numbers, expected);
     QCOMPARE(builtInMessage(420), QString());
     QCOMPARE(messageKey(419), QStringLiteral("LNG_419"));
