@@ -234,8 +234,10 @@ void TfrmOrderList::retranslate()
 {
     const order::Wording words = wording();
     setWindowTitle(words(Text::Title));
-    for (const auto& [text, b] : std::as_const(m_buttons))
+    for (const auto& [text, b] : std::as_const(m_buttons)) {
         b->setText(words(text));
+        b->setMinimumWidth(b->fontMetrics().horizontalAdvance(b->text()) + 20);
+    }
     m_model->setHeadings(order::headings(words));
     // The "В список" buttons of the other windows.
     static const QRegularExpression toList(QStringLiteral("^btnToList"));
