@@ -1,6 +1,7 @@
 #include "core/app/LanguageKeys.h"
 
 #include "core/geometry/ShaftTexts.h"
+#include "core/order/OrderTexts.h"
 
 #include <QHash>
 
@@ -223,6 +224,7 @@ const std::vector<Target>& formTargets()
         {u"LNG_152", u"frmGeneral", u"N7", K::Caption, -1,
          u"Расчёт номинального диаметра резьбы хвостовика крюка"},
         {u"LNG_167", u"frmGeneral", u"N1", K::Caption, -1, u"Расчёты"},
+        {u"LNG_850", u"frmGeneral", u"miOrderList", K::Caption, -1, u"Список позиций"},
         {u"LNG_167", u"frmGeneral", u"N12", K::Caption, -1, u"Расчёты"},
         {u"LNG_168", u"frmGeneral", u"N9", K::Caption, -1,
          u"Расчёты различных данных объёмных фигур"},
@@ -986,11 +988,19 @@ std::vector<Message> withOwnTexts(std::vector<Message> table)
     return table;
 }
 
+// The order list's texts too.
+std::vector<Message> withOrderTexts(std::vector<Message> table)
+{
+    for (const order::TextRow& r : order::texts())
+        table.push_back({r.number, QString::fromUtf16(r.builtIn)});
+    return table;
+}
+
 } // namespace
 
 const std::vector<Message>& messages()
 {
-    static const std::vector<Message> table = withOwnTexts(withShaftTexts({
+    static const std::vector<Message> table = withOrderTexts(withOwnTexts(withShaftTexts({
         {419, QStringLiteral("Введите значение, отличное от нуля.")},
         {421, QStringLiteral("Не удалось открыть модуль «Электротехника».")},
         {422, QStringLiteral("Не удалось открыть модуль «Алюминий и медь».")},
@@ -998,7 +1008,7 @@ const std::vector<Message>& messages()
          QStringLiteral("Дополнительные модули можно загрузить с домашней страницы программы.")},
         {424, QStringLiteral("Укажите длину трубы.")},
         {425, QStringLiteral("Укажите вес трубы.")},
-    }));
+    })));
     return table;
 }
 

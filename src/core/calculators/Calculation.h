@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/common/PositionFacts.h"
+
 #include <QString>
 #include <initializer_list>
 #include <optional>
@@ -39,6 +41,9 @@ struct Outcome {
     QString message; // the built-in text of a missing choice
     QString result;  // the new text of the result field
     QString report;  // the new text of the report box
+    // What was weighed, for the order list; not valid where the calculation gives no
+    // mass of a known quantity (the panel then reads its fields).
+    PositionFacts position;
     bool ok() const { return status == Status::Ok; }
 };
 

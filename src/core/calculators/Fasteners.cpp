@@ -116,6 +116,12 @@ Outcome bolt(const ListChoice& diameter, const ListChoice& length, const QString
                  diameter.text + piece(" мм.,\r\nдлина болта ") + length.text +
                  piece(" мм.,\r\nпри количестве в ") + count +
                  piece(" шт.,\r\nобщий вес метиз составляет: ") + out.result;
+    // A bolt with its nut is one piece.
+    out.position = {{},
+                    "болт с гайкой М" + diameter.text + " × " + length.text + " мм",
+                    *n,
+                    QuantityUnit::Piece,
+                    *b + *nutWeight(diameter.position)};
     return out;
 }
 

@@ -71,6 +71,12 @@ Outcome compute(Direction direction, const PerMetreProduct& product,
         toWeight
             ? perMetreReportText(description, r.lengthGiven, given, r.weightResult, out.result)
             : perMetreReportText(description, r.weightGiven, given, r.lengthResult, out.result);
+    // The description may run over several report lines: one line in the order list.
+    out.position = {{},
+                    description.split(NL, Qt::SkipEmptyParts).join(QStringLiteral(", ")),
+                    toWeight ? value : value / *kgPerMetre,
+                    QuantityUnit::Metre,
+                    *kgPerMetre};
     return out;
 }
 

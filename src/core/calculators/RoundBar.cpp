@@ -7,6 +7,12 @@ namespace
 {
 const QString NL = QStringLiteral("\r\n");
 
+// The parts of a description joined by commas; an unnamed material is left out.
+QString described(const QString& sizes, const QString& material)
+{
+    return material.trimmed().isEmpty() ? sizes : sizes + ", " + material.trimmed();
+}
+
 // The report of a square or a sheet up to its last two lines: the profile and its sides.
 QString profileHead(Profile p, const SquareSheetFields& f, const QString& material)
 {
@@ -24,6 +30,33 @@ long double profileArea(Profile p, const SquareSheetFields& f, Reader& read)
     const long double a = read(f.sideA);
     return p == Profile::Sheet ? a * read(f.sideB) : a * a;
 }
+// A length of round bar: its mass per metre as the weight direction computes it.
+PositionFacts roundBarFacts(const QString& diameterText, long double d, long double L,
+                            long double density, const QString& material)
+{
+    return {{},
+            described("Ø" + diameterText + " мм", material),
+            L,
+            QuantityUnit::Metre,
+            (d / 2) * Pi * (d / 2) * density / 1000};
+}
+
+// A square by its length (mm), or one sheet.
+PositionFacts squareSheetFacts(Profile p, const SquareSheetFields& f, long double area,
+                               long double t, long double density, const QString& material)
+{
+    if (p == Profile::Square)
+        return {{},
+                described("квадрат " + f.sideA + " мм", material),
+                t / 1000,
+                QuantityUnit::Metre,
+                area * 1000 * density / 1000000};
+    return {{},
+            described("лист " + f.length + " × " + f.sideA + " × " + f.sideB + " мм", material),
+            1,
+            QuantityUnit::Piece,
+            area * t * density / 1000000};
+}
 } // namespace
 
 Outcome roundBarWeight(const RoundBarFields& f, long double density, const QString& material)
@@ -36,11 +69,13 @@ Outcome roundBarWeight(const RoundBarFields& f, long double density, const QStri
     if (read.failed())
         return read.failure();
     Outcome out = finish((d / 2) * Pi * (d / 2) * L * density / 1000);
-    if (out.ok())
+    if (out.ok()) {
         out.report = reportHead(material) + NL + piece("Диаметр проката ") + f.diameter +
                      piece(" мм.,") + NL + piece("при длине проката в ") + f.length +
                      piece(" м.,") + NL + piece("общий вес проката составит: ") + out.result +
                      piece(" кг.");
+        out.position = roundBarFacts(f.diameter, d, L, density, material);
+    }
     return out;
 }
 
@@ -53,11 +88,14 @@ Outcome roundBarLength(const RoundBarFields& f, long double density, const QStri
     const long double m = read(f.weight);
     if (read.failed())
         return read.failure();
-    Outcome out = finish(m * 1000 / ((d / 2) * (d / 2) * Pi * density));
-    if (out.ok())
+    const long double L = m * 1000 / ((d / 2) * (d / 2) * Pi * density);
+    Outcome out = finish(L);
+    if (out.ok()) {
         out.report = reportHead(material) + NL + piece("Диаметр проката ") + f.diameter +
                      piece(" мм.,") + NL + piece("при весе проката ") + f.weight + piece(" кг.,") +
                      NL + piece("общая длина проката составит: ") + out.result + piece(" м.");
+        out.position = roundBarFacts(f.diameter, d, L, density, material);
+    }
     return out;
 }
 
@@ -83,6 +121,7 @@ Outcome squareSheetWeight(Profile p, const SquareSheetFields& f, long double den
                               : piece("при толщине листа в ") + f.length + piece(" мм.,") + NL +
                                     piece("общий вес листа составит: ")) +
         out.result + piece(" кг.");
+    out.position = squareSheetFacts(p, f, area, t, density, material);
     return out;
 }
 
@@ -98,9 +137,12 @@ Outcome squareSheetLength(Profile p, const SquareSheetFields& f, long double den
     const long double m = read(f.weight);
     if (read.failed())
         return read.failure();
-    Outcome out = finish(m * 1000000 / (area * density));
+    const long double t = m * 1000000 / (area * density);
+    Outcome out = finish(t);
     if (!out.ok())
         return out;
+    if (p == Profile::Square)
+        out.position = squareSheetFacts(p, f, area, t, density, material);
     out.report = profileHead(p, f, material) +
                  (p == Profile::Square
                       ? piece("при весе проката ") + f.weight + piece(" кг.,") + NL +

@@ -213,7 +213,9 @@ BlankOutcome computeBlank(Blank which, const QStringList& fieldTexts, long doubl
     const long double weight = area * thickness * density / 1000000;
     if (!fitsDouble(area / 1000000) || !fitsDouble(weight))
         return {BlankOutcome::FloatError, {}};
-    return {BlankOutcome::Ok, blankLines(area, thickness, density, language, decimalPoint)};
+    return {BlankOutcome::Ok,
+            blankLines(area, thickness, density, language, decimalPoint),
+            {{}, {}, 1, QuantityUnit::Piece, weight}};
 }
 
 QString noTriangleText()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/common/PositionFacts.h"
+
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -72,6 +74,8 @@ BlankLines blankLines(long double areaMm2, long double thickness, long double de
 struct BlankOutcome {
     enum Status { Ok, NoTriangle, FloatError } status = Ok;
     BlankLines lines;
+    // One blank of this weight, for the order list; the window names it.
+    PositionFacts position = {};
 };
 
 // One calculation from its field texts (the inputs in screen order, the thickness

@@ -254,6 +254,8 @@ ShaftResult computeShaft(const std::vector<ShaftStepText>& table, double density
     r.surface = formatGeneral(totals.surface / 100, decimalPoint);
     r.mass = formatGeneral(mass, decimalPoint);
     r.report = shaftReport(r.steps, totals, mass, density, wording, decimalPoint);
+    r.position = {wording(ShaftText::SheetTitle), wording(ShaftText::TotalLength).arg(r.length), 1,
+                  QuantityUnit::Piece, mass};
     return r;
 }
 

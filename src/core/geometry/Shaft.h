@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/common/PositionFacts.h"
 #include "core/geometry/ShaftTexts.h"
 
 #include <QChar>
@@ -117,6 +118,8 @@ struct ShaftResult {
     QString surface;
     QString mass;
     QString report;
+    // One shaft of this mass, for the order list (valid when ok and the mass is above 0).
+    PositionFacts position;
 };
 
 ShaftResult computeShaft(const std::vector<ShaftStepText>& table, double density,

@@ -5,6 +5,7 @@
 #include "ui/calculators/Panels.h"
 #include "ui/common/NumericEdit.h"
 #include "ui/common/ReportBox.h"
+#include "ui/order/TfrmOrderList.h"
 #include "ui/reference/PictureWindows.h"
 #include "ui/reference/TfrmProfileTables.h"
 #include "ui/report/ResultSheet.h"
@@ -122,6 +123,8 @@ void CalculatorArea::wire(CalculatorPanel* p, WindowDirectory& windows)
         else if (p->sketch() != Drawing::None)
             showSketch(windows, p->sketch(), d.sketchCaption);
     });
+    connect(p, &CalculatorPanel::positionOffered, this,
+            [p, &windows] { offerPosition(windows, p->lastPosition(), p); });
     connect(p, &CalculatorPanel::profileTableRequested, this, [p, &windows] {
         if (const auto choice = p->profileChoice())
             showProfileTable(windows, choice->profile, choice);

@@ -111,6 +111,8 @@ std::vector<MenuRow> makeRows()
         figure(2, "N61", "&Тор", W::frmVolume, 5, -1),
         show(1, "N7", "Расчёт номинального диаметра резьбы &хвостовика крюка", W::Form5),
         show(1, "N32", "Расчеты &валов", W::Form32),
+        separator(1),
+        show(1, "miOrderList", "&Список позиций", W::frmOrderList),
 
         menu(0, "N11", "&Характеристики"),
         profileTable(1, "N16", "&Двутавр", Profile::IBeam),

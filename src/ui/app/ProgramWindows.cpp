@@ -9,6 +9,7 @@
 #include "ui/engineering/EngineeringWindows.h"
 #include "ui/geometry/GeometryWindows.h"
 #include "ui/modules/ModuleWindows.h"
+#include "ui/order/TfrmOrderList.h"
 #include "ui/reference/PictureWindows.h"
 #include "ui/reference/SteelWindows.h"
 #include "ui/reference/TfrmProfileTables.h"
@@ -92,6 +93,7 @@ const WindowRow Windows[] = {
      createFrmAreaUnits},
     {WindowId::frmProfileTables, "TfrmProfileTables", "frmProfileTables",
      "Характеристики профилей проката", createFrmProfileTables},
+    {WindowId::frmOrderList, "TfrmOrderList", "frmOrderList", "Список позиций", createFrmOrderList},
 };
 
 // Tab walks a window in reading order, and Escape closes (hides) it, as it does a

@@ -1,5 +1,7 @@
 #include "ui/calculators/CalculatorPanel.h"
 
+#include "core/common/NumberText.h"
+#include "core/order/OrderTexts.h"
 #include "ui/calculators/CalculatorHost.h"
 #include "ui/common/KeyboardOrder.h"
 #include "ui/common/MessageBoxes.h"
@@ -183,7 +185,12 @@ void CalculatorPanel::addBottom(const panel::Bottom& b)
                 button->setStyleSheet(compact);
         connect(m_sketch, &QPushButton::clicked, this, &CalculatorPanel::sketchRequested);
         if (b.properties.isEmpty()) {
-            row->addWidget(m_sketch);
+            // "Эскиз" and "В список" on a row of their own above the print row.
+            m_sketch->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+            auto* above = new QHBoxLayout;
+            above->setSpacing(3);
+            above->addWidget(m_sketch, 1);
+            m_body->addLayout(above);
         } else {
             // "Характеристики" beside "Эскиз", on a row of their own above the print row.
             m_properties = new QPushButton(QStringLiteral("Харак&теристики"), this);
@@ -199,6 +206,33 @@ void CalculatorPanel::addBottom(const panel::Bottom& b)
                     &CalculatorPanel::profileTableRequested);
         }
     }
+    // "В список": the last calculation into the order list.
+    m_toList = new QPushButton(this);
+    m_toList->setObjectName(QStringLiteral("btnToList") + objectName());
+    const auto listText = [this](order::Text id) {
+        const QString text = m_host.messageText(order::textNumber(id));
+        return text.isEmpty() ? order::builtInText(id) : text;
+    };
+    m_toList->setText(listText(order::Text::AddButton));
+    m_toList->setToolTip(listText(order::Text::AddHint));
+    m_toList->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
+    if (!b.previewCaption.isEmpty())
+        m_toList->setStyleSheet(compact);
+    // Beside "Эскиз" above the print row; on a row of its own where "Эскиз" shares its
+    // row with "Характеристики" and a captioned preview leaves no room in the print row;
+    // else beside the print buttons.
+    auto* above = m_sketch
+                      ? qobject_cast<QHBoxLayout*>(m_body->itemAt(m_body->count() - 1)->layout())
+                      : nullptr;
+    if (above && !m_properties) {
+        m_toList->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+        above->addWidget(m_toList, 1);
+    } else if (above && !b.previewCaption.isEmpty()) {
+        m_body->addWidget(m_toList, 0, Qt::AlignRight);
+    } else {
+        row->insertWidget(row->indexOf(m_print) + 1, m_toList);
+    }
+    connect(m_toList, &QPushButton::clicked, this, &CalculatorPanel::positionOffered);
     m_body->addLayout(row);
     connect(m_preview, &QPushButton::clicked, this, &CalculatorPanel::previewRequested);
     connect(m_print, &QPushButton::clicked, this, &CalculatorPanel::printRequested);
@@ -259,11 +293,15 @@ void CalculatorPanel::insertAboveReport(QWidget* widget)
 
 bool CalculatorPanel::show(const calc::Outcome& outcome, QLineEdit* resultField)
 {
+    m_lastPosition = {}; // a refused calculation leaves nothing to add to the list
     switch (outcome.status) {
     case calc::Status::Ok:
         if (resultField)
             resultField->setText(outcome.result);
         m_report->setReport(outcome.report);
+        m_lastPosition = outcome.position.valid() ? outcome.position : positionFromFields();
+        if (m_lastPosition.product.isEmpty())
+            m_lastPosition.product = m_title->text();
         return true;
     case calc::Status::Refused:
         showInformation(m_host.messageOwner(), m_host.messageText(outcome.messageKey));
@@ -281,6 +319,47 @@ bool CalculatorPanel::show(const calc::Outcome& outcome, QLineEdit* resultField)
         return false;
     }
     return false;
+}
+
+PositionFacts CalculatorPanel::positionFromFields() const
+{
+    const QChar point = systemDecimalPoint();
+    PositionFacts facts;
+    long double mass = 0;
+    QStringList described;
+    for (const QComboBox* list : m_lists)
+        if (list->isVisibleTo(this) && !list->currentText().trimmed().isEmpty())
+            described << list->currentText().trimmed();
+    for (qsizetype i = 0; i < m_rows.size(); ++i) {
+        const panel::Field& f = m_description.fields[i];
+        const QString text = m_rows[i].field->text().trimmed();
+        const long double value = parseNumber(text, point).value_or(0);
+        switch (f.role) {
+        case panel::Role::Input:
+            if (m_rows[i].field->isVisibleTo(this) && !text.isEmpty())
+                described << m_rows[i].label->text().trimmed().remove(u':') + u' ' + text +
+                                 (m_rows[i].unit ? u' ' + m_rows[i].unit->text().trimmed()
+                                                 : QString());
+            break;
+        case panel::Role::Quantity: {
+            facts.quantity = value;
+            const QString unit = f.caption + (m_rows[i].unit ? m_rows[i].unit->text() : QString());
+            if (unit.contains(QStringLiteral("м2")) || unit.contains(QStringLiteral("м²")) ||
+                unit.contains(QStringLiteral("кв.")))
+                facts.unit = QuantityUnit::SquareMetre;
+            else if (unit.contains(QStringLiteral(", м")) || unit.contains(QStringLiteral(" м.")))
+                facts.unit = QuantityUnit::Metre;
+            break;
+        }
+        case panel::Role::Weight:
+            mass = value;
+            break;
+        }
+    }
+    if (facts.quantity > 0 && mass > 0)
+        facts.massPerUnit = mass / facts.quantity;
+    facts.description = described.join(QStringLiteral(", "));
+    return facts;
 }
 
 void CalculatorPanel::resetField(QLineEdit* field)

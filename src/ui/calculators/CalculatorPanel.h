@@ -125,6 +125,9 @@ public:
     QPushButton* printButton() const { return m_print; }
     QPushButton* sketchButton() const { return m_sketch; }
     QPushButton* propertiesButton() const { return m_properties; }
+    QPushButton* listButton() const { return m_toList; } // "В список"
+    // The position of the last calculation; not valid before one, or after a refused one.
+    PositionFacts lastPosition() const { return m_lastPosition; }
     // The drawing the sketch button shows in the sketch window.
     virtual Drawing sketch() const { return m_description.sketch; }
     // The profile table and the size chosen in the panel; nothing for a panel without
@@ -136,6 +139,7 @@ signals:
     void printRequested();
     void sketchRequested();
     void profileTableRequested();
+    void positionOffered(); // "В список"
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -159,6 +163,12 @@ protected:
     static void resetField(QLineEdit* field); // text "0"
 
 private:
+    // The position of a calculation that tells none itself: the quantity and the
+    // weight as the fields hold them, the lists and sizes as the description.
+    PositionFacts positionFromFields() const;
+
+protected:
+private:
     QComboBox* addList(int row, const panel::List& list);
     panel::FieldRow addField(int row, const panel::Field& field);
     void addBottom(const panel::Bottom& bottom);
@@ -175,6 +185,8 @@ private:
     QPushButton* m_print = nullptr;
     QPushButton* m_sketch = nullptr;
     QPushButton* m_properties = nullptr;
+    QPushButton* m_toList = nullptr;
+    PositionFacts m_lastPosition;
 };
 
 // The selected position of a list and its text as a calculation reads them.

@@ -46,9 +46,10 @@ enum class WindowId {
     frmMassUnits,     // mass converter, a sibling of the length window
     frmAreaUnits,     // area converter, a sibling of the length window
     frmProfileTables, // section properties of the rolled profiles
+    frmOrderList,     // the order list: positions gathered from the calculations
 };
 
-constexpr int WindowCount = int(WindowId::frmProfileTables) + 1;
+constexpr int WindowCount = int(WindowId::frmOrderList) + 1;
 
 enum class Modality { Modeless, Modal };
 

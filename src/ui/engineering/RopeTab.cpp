@@ -157,6 +157,7 @@ RopeTab::Outcome RopeTab::calculate(long double length, bool english)
 {
     // Only an entry of the list counts: chosen, or typed exactly as the list writes it.
     const int index = m_diameter->findText(m_diameter->currentText(), Qt::MatchExactly);
+    m_lastPosition = {};
     if (index < 0)
         return Outcome::NoDiameter;
     const ropes::RopeResult result =
@@ -167,6 +168,12 @@ RopeTab::Outcome RopeTab::calculate(long double length, bool english)
     m_area->setText(result.area);
     for (std::size_t g = 0; g < m_forces.size(); ++g)
         m_forces[g]->setText(result.forces[g]);
+    const ropes::RopeRow& row = m_construction.rows[std::size_t(index)];
+    if (row.massPerMetre)
+        m_lastPosition = {m_construction.tabPath.join(QStringLiteral(", ")),
+                          QStringLiteral("d = %1 мм, %2")
+                              .arg(QString::fromUtf8(row.diameter), m_construction.standard),
+                          length, QuantityUnit::Metre, *row.massPerMetre};
     return Outcome::Written;
 }
 

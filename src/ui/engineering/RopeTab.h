@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/common/PositionFacts.h"
 #include "core/engineering/RopeTables.h"
 
 #include <QWidget>
@@ -29,6 +30,8 @@ public:
     Outcome calculate(long double length, bool english);
     QString lengthText() const;
     void clear();
+    // The rope of the last calculation, for the order list; not valid before one.
+    PositionFacts lastPosition() const { return m_lastPosition; }
 
 signals:
     void calculateRequested();
@@ -41,6 +44,7 @@ private:
     QLabel* m_mass = nullptr;
     QLabel* m_area = nullptr;
     std::array<QLabel*, 4> m_forces{};
+    PositionFacts m_lastPosition;
 };
 
 } // namespace tolvex

@@ -3,9 +3,12 @@
 #include "core/app/LanguageState.h"
 #include "core/common/NumberText.h"
 #include "core/engineering/RopeTables.h"
+#include "core/order/OrderTexts.h"
 #include "ui/common/MessageBoxes.h"
 #include "ui/engineering/RopeTab.h"
+#include "ui/order/TfrmOrderList.h"
 
+#include <QPushButton>
 #include <QScreen>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -49,6 +52,16 @@ void TForm8::build()
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
     layout->addWidget(root);
+    // "В список": the rope of the last calculation, by the metre.
+    auto* toList = new QPushButton(order::builtInText(order::Text::AddButton), this);
+    toList->setObjectName(QStringLiteral("btnToListForm8"));
+    toList->setToolTip(order::builtInText(order::Text::AddHint));
+    toList->setAutoDefault(false);
+    connect(toList, &QPushButton::clicked, this, [this] {
+        offerPosition(m_context.windows, m_lastTab ? m_lastTab->lastPosition() : PositionFacts{},
+                      this);
+    });
+    layout->addWidget(toList, 0, Qt::AlignRight);
 
     int number = 0;
     for (const ropes::RopeConstruction& construction : ropes::ropeConstructions()) {
@@ -88,6 +101,7 @@ void TForm8::calculate(RopeTab* tab)
             showConversionError(this, text);
         return;
     }
+    m_lastTab = tab;
     switch (tab->calculate(*length, m_context.language.english())) {
     case RopeTab::Outcome::NoDiameter:
         showInformation(this, QStringLiteral("Выберите диаметр каната из списка"));

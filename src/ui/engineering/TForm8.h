@@ -29,6 +29,7 @@ private:
 
     WindowContext m_context;
     std::vector<RopeTab*> m_tabs;
+    RopeTab* m_lastTab = nullptr; // the tab calculated last
 };
 
 } // namespace tolvex

@@ -11,7 +11,9 @@ namespace tolvex
 
 QWidget* createForm6(const WindowContext& context)
 {
-    return new TForm6(&context.language);
+    auto* blanks = new TForm6(&context.language);
+    blanks->setWindows(&context.windows);
+    return blanks;
 }
 
 QWidget* createFrmVolume(const WindowContext& context)

@@ -1,15 +1,18 @@
 #include "ui/geometry/TForm32.h"
 
 #include "core/app/LanguageState.h"
+#include "core/order/OrderTexts.h"
 #include "ui/common/MessageBoxes.h"
 #include "ui/common/ReportBox.h"
 #include "ui/common/WindowDirectory.h"
 #include "ui/geometry/ShaftSketchView.h"
 #include "ui/geometry/ShaftStepTable.h"
 #include "ui/geometry/WindowMaterialBox.h"
+#include "ui/order/TfrmOrderList.h"
 #include "ui/report/ResultSheet.h"
 #include "ui/report/TForm29.h"
 
+#include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -170,6 +173,21 @@ void TForm32::build()
     connect(m_resultButtons[0], &QPushButton::clicked, this, &TForm32::previewResults);
     connect(m_resultButtons[1], &QPushButton::clicked, this, &TForm32::printResults);
     connect(m_resultButtons[2], &QPushButton::clicked, this, &TForm32::saveSketchAs);
+    // "В список": the shaft as one piece of the order list.
+    auto* toList = new QPushButton(order::builtInText(order::Text::AddButton), this);
+    toList->setObjectName(QStringLiteral("btnToListForm32"));
+    toList->setToolTip(order::builtInText(order::Text::AddHint));
+    toList->setAutoDefault(false);
+    buttons->addWidget(toList);
+    connect(toList, &QPushButton::clicked, this, [this] {
+        if (!m_windows)
+            return;
+        PositionFacts facts = m_result.ok ? m_result.position : PositionFacts{};
+        const QString material = m_materials->materialBox()->currentText().trimmed();
+        if (!material.isEmpty())
+            facts.description += QStringLiteral(", ") + material;
+        offerPosition(*m_windows, facts, this);
+    });
     auto* exit = new QPushButton(QStringLiteral("В&ыход"), this);
     exit->setObjectName(QStringLiteral("RzBitBtn8"));
     exit->setAutoDefault(false);

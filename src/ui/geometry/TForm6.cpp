@@ -1,11 +1,14 @@
 #include "ui/geometry/TForm6.h"
 
+#include "core/order/OrderTexts.h"
 #include "ui/common/MessageBoxes.h"
 #include "ui/geometry/BlankFigureTab.h"
 #include "ui/geometry/BlankVariantPanel.h"
 #include "ui/geometry/ResultLanguage.h"
 #include "ui/geometry/WindowMaterialBox.h"
+#include "ui/order/TfrmOrderList.h"
 
+#include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -62,6 +65,15 @@ void TForm6::build()
     notes->setSpacing(1);
     notes->addWidget(note1);
     notes->addWidget(note2);
+    // "В список": the last calculation as one blank of the order list.
+    auto* toList = new QPushButton(order::builtInText(order::Text::AddButton), this);
+    toList->setObjectName(QStringLiteral("btnToListForm6"));
+    toList->setToolTip(order::builtInText(order::Text::AddHint));
+    toList->setAutoDefault(false);
+    connect(toList, &QPushButton::clicked, this, [this] {
+        if (m_windows)
+            offerPosition(*m_windows, m_lastPosition, this);
+    });
     auto* bottom = new QHBoxLayout;
     bottom->addLayout(notes, 1);
     bottom->addWidget(m_exit, 0, Qt::AlignBottom);
@@ -71,6 +83,7 @@ void TForm6::build()
     box->setSpacing(4);
     box->addWidget(materialBox());
     box->addWidget(outerTabs(), 1);
+    box->addWidget(toList, 0, Qt::AlignRight);
     box->addLayout(bottom);
 
     Clear();
@@ -87,10 +100,26 @@ void TForm6::compute(BlankVariantPanel* panel)
 {
     const BlankOutcome out = computeBlank(panel->variant().kind, panel->fieldTexts(), density(),
                                           resultLineLanguage(m_language));
+    m_lastPosition = {};
     switch (out.status) {
-    case BlankOutcome::Ok:
+    case BlankOutcome::Ok: {
         panel->setLines(out.lines);
+        m_lastPosition = out.position;
+        // The figure's tab names it; its sizes and the material describe it.
+        const int outer = outerTabs()->currentIndex();
+        m_lastPosition.product = outerTabs()->tabText(outer).remove(u'&');
+        QStringList sizes;
+        const QStringList texts = panel->fieldTexts();
+        for (qsizetype i = 0; i < texts.size(); ++i)
+            sizes
+                << QString(panel->variant().inputs[std::size_t(i)].caption).remove(u':').trimmed() +
+                       u' ' + texts[i].trimmed();
+        const QString material = materialBox()->materialBox()->currentText().trimmed();
+        if (!material.isEmpty())
+            sizes << material;
+        m_lastPosition.description = sizes.join(QStringLiteral(", "));
         break;
+    }
     case BlankOutcome::NoTriangle:
         showInformation(this, noTriangleText());
         break;

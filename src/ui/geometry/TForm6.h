@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/common/PositionFacts.h"
 #include "ui/geometry/GeometryWindow.h"
 
 #include <QList>
@@ -12,6 +13,7 @@ namespace tolvex
 class BlankFigureTab;
 class LanguageState;
 class BlankVariantPanel;
+class WindowDirectory;
 
 // The flat-blank window "Подсчёт площади и массы раскроя": ten figure tabs in
 // outer tabs (RzPageControl1) and inner tabs (RzPageControl2–4), twenty
@@ -22,6 +24,8 @@ class TForm6 : public GeometryWindow
 public:
     // The result lines follow `language` (Russian without one).
     explicit TForm6(const LanguageState* language = nullptr, QWidget* parent = nullptr);
+    // The windows "В список" hands its position to.
+    void setWindows(WindowDirectory* windows) { m_windows = windows; }
 
     // Every field of every tab "0", every result line empty.
     void Clear() override;
@@ -34,6 +38,8 @@ private:
     const LanguageState* m_language;
     QList<BlankFigureTab*> m_tabs;
     QPushButton* m_exit = nullptr;
+    WindowDirectory* m_windows = nullptr;
+    PositionFacts m_lastPosition; // of the last calculation; not valid after a refused one
 };
 
 } // namespace tolvex

@@ -133,7 +133,8 @@ Layout measure(const TableDocument& d)
     m.headerHeight = l.headerHeight;
     m.rowHeight = l.rowHeight;
     m.rowCount = int(d.rows.size());
-    m.firstTop = l.titleHeight + gap + l.headingHeight + gap + pictureHeight + gap;
+    m.firstTop =
+        l.titleHeight + gap + l.headingHeight + gap + (d.pictureSpace ? pictureHeight + gap : 0);
     m.laterTop = l.titleHeight + gap;
     m.bottom = gap + l.noteHeight;
     l.plan = report::planTable(m);
@@ -215,7 +216,8 @@ bool printTable(QPrinter& printer, const TableDocument& d)
                 size.scale(area.width(), s.px(pictureHeight), Qt::KeepAspectRatio);
                 drawing.render(&p, QRectF(QPointF(area.left(), y), size));
             }
-            y += s.px(pictureHeight + gap);
+            if (d.pictureSpace)
+                y += s.px(pictureHeight + gap);
         }
         const int first = l.plan.pageStarts[page];
         const int end = page + 1 < pages ? l.plan.pageStarts[page + 1] : int(d.rows.size());

@@ -17,7 +17,8 @@ struct TableDocument {
     QString picturePath; // an SVG drawing; empty for none
     QStringList headers; // rich text, one per column
     QList<QStringList> rows;
-    QStringList notes; // lines under the table on every page
+    QStringList notes;        // lines under the table on every page
+    bool pictureSpace = true; // the first sheet keeps room for the drawing
 };
 
 // The print job of a table on A4 sheets: portrait where it fits, else landscape

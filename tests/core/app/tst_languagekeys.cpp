@@ -66,7 +66,7 @@ void TestLanguageKeys::countsPerWindow()
     QCOMPARE(windows,
              QStringList({"frmGeneral", "Form26", "Form6", "frmVolume", "Form5", "AboutBox",
                           "frmMassUnits", "frmAreaUnits", "frmProfileTables", "Form32"}));
-    const QList<int> expected = {327, 15, 127, 47, 11, 4, 22, 17, 44, 23};
+    const QList<int> expected = {328, 15, 127, 47, 11, 4, 22, 17, 44, 23};
     QList<int> counts(windows.size(), 0);
     int lastWindow = 0;
     for (const Target& t : formTargets()) {
@@ -77,7 +77,7 @@ void TestLanguageKeys::countsPerWindow()
         ++counts[w];
     }
     QCOMPARE(counts, expected);
-    QCOMPARE(formTargets().size(), std::size_t(637));
+    QCOMPARE(formTargets().size(), std::size_t(638));
 }
 
 void TestLanguageKeys::tableIntegrity()
@@ -105,8 +105,9 @@ void TestLanguageKeys::tableIntegrity()
     for (const char* k : {"LNG_74)", "LNG_82)", "LNG_82"})
         QVERIFY2(keys.contains(QLatin1String(k)), k);
     QVERIFY(!keys.contains(QStringLiteral("LNG_74")));
-    // 250, the profile tables' 31, the shaft window's 18 and the program's own 26
-    QCOMPARE(keys.size(), 325);
+    // 250, the profile tables' 31, the shaft window's 18, the program's own 26 and the
+    // order list's 1
+    QCOMPARE(keys.size(), 326);
 }
 
 void TestLanguageKeys::spotTargets_data()
@@ -224,6 +225,8 @@ void TestLanguageKeys::listAndMessageKeys()
     for (int own = 900; own <= 1012; ++own)
         if (own < 917 || own > 919)
             expected << own; // the program's own error, missing-choice and report texts
+    for (int orderText = 801; orderText <= 842; ++orderText)
+        expected << orderText; // the order list's texts
     QCOMPARE(numbers, expected);
     QCOMPARE(builtInMessage(420), QString());
     QCOMPARE(messageKey(419), QStringLiteral("LNG_419"));
