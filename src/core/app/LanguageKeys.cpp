@@ -433,6 +433,7 @@ const std::vector<Target>& formTargets()
         {u"LNG_152", u"frmGeneral", u"trayN7", K::Caption, -1,
          u"Расчёт номинального диаметра резьбы хвостовика крюка"},
         {u"LNG_816", u"frmGeneral", u"trayN32", K::Caption, -1, u"Расчет валов"},
+        {u"LNG_850", u"frmGeneral", u"traymiOrderList", K::Caption, -1, u"Список позиций"},
         {u"LNG_206", u"frmGeneral", u"trayN11", K::Caption, -1, u"Характеристики"},
         {u"LNG_42", u"frmGeneral", u"trayN16", K::Caption, -1, u"Двутавр"},
         {u"LNG_211", u"frmGeneral", u"trayN17", K::Caption, -1, u"Швеллер"},

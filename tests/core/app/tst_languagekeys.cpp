@@ -66,7 +66,7 @@ void TestLanguageKeys::countsPerWindow()
     QCOMPARE(windows,
              QStringList({"frmGeneral", "Form26", "Form6", "frmVolume", "Form5", "AboutBox",
                           "frmMassUnits", "frmAreaUnits", "frmProfileTables", "Form32"}));
-    const QList<int> expected = {328, 15, 127, 47, 11, 4, 22, 17, 44, 23};
+    const QList<int> expected = {329, 15, 127, 47, 11, 4, 22, 17, 44, 23};
     QList<int> counts(windows.size(), 0);
     int lastWindow = 0;
     for (const Target& t : formTargets()) {
@@ -77,7 +77,7 @@ void TestLanguageKeys::countsPerWindow()
         ++counts[w];
     }
     QCOMPARE(counts, expected);
-    QCOMPARE(formTargets().size(), std::size_t(638));
+    QCOMPARE(formTargets().size(), std::size_t(639));
 }
 
 void TestLanguageKeys::tableIntegrity()

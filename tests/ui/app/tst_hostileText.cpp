@@ -314,7 +314,7 @@ void HostileText::initTestCase()
             m_walks << walk;
     }
     // Every window of the program is walked, and every number field with its buttons.
-    QCOMPARE(m_windows, 38);
+    QCOMPARE(m_windows, 39);
     QCOMPARE(m_walks.size(), qsizetype(11));
     qsizetype fields = 0;
     for (const Walk& walk : std::as_const(m_walks))

@@ -68,15 +68,6 @@ QString cell(TfrmOrderList* w, int row, int column)
     return w->table()->model()->index(row, column).data().toString();
 }
 
-QString run(const QString& program, const QStringList& args)
-{
-    QProcess process;
-    process.start(program, args);
-    if (!process.waitForFinished(30000))
-        return {};
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
-
 } // namespace
 
 class OrderListWindowTest : public QObject
