@@ -15,9 +15,9 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QTest>
+#include <memory>
 #include <sys/inotify.h>
 #include <unistd.h>
-#include <memory>
 
 namespace tolvex::test
 {
