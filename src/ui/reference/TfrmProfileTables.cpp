@@ -73,9 +73,14 @@ void TfrmProfileTables::build()
     for (int i = 0; i < profiles::WordsCount; ++i)
         m_words[std::size_t(i)] =
             new WindowText(QLatin1String(WordNames[i]), profiles::builtInWords(Words(i)), this);
-    const ProfileTableTexts texts{
-        [this](Words w) { return w == Words::None ? QString() : m_words[std::size_t(w)]->text(); },
-        [this] { return m_noData->text(); }, [this] { return m_massNote->text(); }};
+    // The texts are read through their own objects, never through the window: the tables
+    // may still ask while the window is being destroyed and hides its children.
+    const ProfileTableTexts texts{[words = m_words](Words w) {
+                                      return w == Words::None ? QString()
+                                                              : words[std::size_t(w)]->text();
+                                  },
+                                  [noData = m_noData] { return noData->text(); },
+                                  [massNote = m_massNote] { return massNote->text(); }};
 
     auto* layout = new QVBoxLayout(this);
     m_pages = new QTabWidget(this);
