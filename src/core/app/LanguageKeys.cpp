@@ -295,7 +295,7 @@ const std::vector<Target>& formTargets()
         {u"LNG_221", u"frmGeneral", u"N26", K::Caption, -1, u"Rotavik - Электродвигатели"},
         {u"LNG_427", u"frmGeneral", u"RzLabel14", K::Caption, -1, u"Количество кв.м."},
         {u"LNG_427", u"frmGeneral", u"RzLabel19", K::Caption, -1, u"Количество кв.м."},
-        // frmGeneral: the program's own texts beyond the specification's keys
+        // frmGeneral: the program's own texts, keyed beyond the original key list
         {u"LNG_80", u"frmGeneral", u"RzLabel80", K::Caption, -1, u"Прокат круглый"},
         {u"LNG_800", u"frmGeneral", u"RzLabel79", K::Caption, -1, u"Квдратный прокат или лист"},
         {u"LNG_87", u"frmGeneral", u"RzLabel76", K::Caption, -1, u"Метизы"},

@@ -66,7 +66,7 @@ const std::vector<Message>& messages(); // in key order
 QString messageKey(int number);         // "LNG_419"
 QString builtInMessage(int number);     // empty for a number that is no message key
 
-// The program's own message texts beyond the specification's keys (section "Message",
+// The program's own message texts beyond the original message keys (section "Message",
 // LNG_900 and on): the error boxes and the calculators' missing-choice texts. Their
 // built-in Russian texts are the keys' built-in messages.
 namespace says

@@ -162,6 +162,21 @@ void TestUnitWindows::boxesTellWhatHappened_data()
                                                       << "Error" << overflow;
 }
 
+// One of the four converter windows (0 pressure, 1 length, 2 mass, 3 area), made alone
+// with what it needs; the widget goes first.
+struct UnitWindow {
+    explicit UnitWindow(int which)
+    {
+        using Factory = QWidget* (*)(const WindowContext&);
+        const Factory factories[] = {createForm26, createForm27, createFrmMassUnits,
+                                     createFrmAreaUnits};
+        widget.reset(factories[which](WindowContext{directory, language}));
+    }
+    test::StubWindowDirectory directory;
+    LanguageState language;
+    std::unique_ptr<QWidget> widget;
+};
+
 // Each box says what happened in the converter: a unit to choose first, or a number
 // too large to convert; no field is written.
 void TestUnitWindows::boxesTellWhatHappened()
@@ -171,15 +186,10 @@ void TestUnitWindows::boxesTellWhatHappened()
     QFETCH(QString, value);
     QFETCH(QString, caption);
     QFETCH(QString, text);
-    test::StubWindowDirectory directory;
-    LanguageState language;
-    const WindowContext context{directory, language};
-    using Factory = QWidget* (*)(const WindowContext&);
-    const Factory factories[] = {createForm26, createForm27, createFrmMassUnits,
-                                 createFrmAreaUnits};
-    std::unique_ptr<QWidget> w(factories[which](context));
-    ConverterColumns* c = which == 0 ? static_cast<TForm26*>(w.get())->columns()
-                                     : static_cast<UnitConverterWindow*>(w.get())->columns();
+    const UnitWindow made(which);
+    QWidget* const w = made.widget.get();
+    ConverterColumns* c = which == 0 ? static_cast<TForm26*>(w)->columns()
+                                     : static_cast<UnitConverterWindow*>(w)->columns();
     if (unit >= 0)
         choose(c, unit);
     const int from = unit >= 0 ? unit : 0;
@@ -280,15 +290,10 @@ void TestUnitWindows::windows()
     QFETCH(QString, name);
     QFETCH(QString, caption);
     QFETCH(int, rows);
-    test::StubWindowDirectory directory;
-    LanguageState language;
-    const WindowContext context{directory, language};
-    using Factory = QWidget* (*)(const WindowContext&);
-    const Factory factories[] = {createForm26, createForm27, createFrmMassUnits,
-                                 createFrmAreaUnits};
-    std::unique_ptr<QWidget> w(factories[which](context));
+    const UnitWindow made(which);
+    QWidget* const w = made.widget.get();
     w->show();
-    QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(w));
     QCOMPARE(w->objectName(), name);
     QCOMPARE(w->windowTitle(), caption);
     auto* group = w->findChild<QGroupBox*>(QStringLiteral("RzRadioGroup1"));
@@ -296,7 +301,7 @@ void TestUnitWindows::windows()
     QCOMPARE(group->findChildren<QAbstractButton*>().size(), rows);
     QCOMPARE(w->findChild<QGroupBox*>(QStringLiteral("RzRadioGroup2"))->title(),
              QStringLiteral("Калькулятор"));
-    QWidget* content = w.get();
+    QWidget* content = w;
     if (auto* scroll = w->findChild<QScrollArea*>(QStringLiteral("ScrollBox1"))) {
         content = scroll->widget();
         QVERIFY2(content->width() <= scroll->viewport()->width(),
@@ -324,10 +329,10 @@ void TestUnitWindows::windows()
     QCOMPARE(test::clippedWidgets(content), QStringList());
     if (name == QLatin1String("Form27"))
         QCOMPARE(w->size(), QSize(522, 492));
-    test::saveShot(w.get(), name);
+    test::saveShot(w, name);
     if (auto* scroll = w->findChild<QScrollArea*>(QStringLiteral("ScrollBox1"))) {
         scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
-        test::saveShot(w.get(), name + QStringLiteral("-end"));
+        test::saveShot(w, name + QStringLiteral("-end"));
     }
 }
 
