@@ -17,12 +17,8 @@ bool refuses(const QString& fieldText)
 std::optional<Outcome> refuse(std::initializer_list<QString> testedTexts, int messageKey)
 {
     for (const QString& text : testedTexts)
-        if (refuses(text)) {
-            Outcome out;
-            out.status = Status::Refused;
-            out.messageKey = messageKey;
-            return out;
-        }
+        if (refuses(text))
+            return Outcome::refused(messageKey);
     return std::nullopt;
 }
 
@@ -41,38 +37,13 @@ long double Reader::operator()(const QString& text)
 
 Outcome Reader::failure() const
 {
-    Outcome out;
-    out.status = Status::NotANumber;
-    out.badText = m_bad;
-    return out;
-}
-
-Outcome floatError()
-{
-    Outcome out;
-    out.status = Status::FloatError;
-    return out;
-}
-
-Outcome nothing()
-{
-    Outcome out;
-    out.status = Status::Nothing;
-    return out;
-}
-
-Outcome missingChoice(const QString& message)
-{
-    Outcome out;
-    out.status = Status::MissingChoice;
-    out.message = message;
-    return out;
+    return Outcome::notANumber(m_bad);
 }
 
 Outcome finish(long double value)
 {
     if (!fitsDouble(value))
-        return floatError();
+        return Outcome::floatError();
     Outcome out;
     out.result = formatGeneral(value);
     return out;

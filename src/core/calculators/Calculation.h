@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/common/PositionFacts.h"
+#include "core/common/Outcome.h"
 
 #include <QString>
 #include <initializer_list>
@@ -25,27 +25,9 @@ enum MessageKey {
     TubeLengthRefusal = 425
 };
 
-enum class Status {
-    Ok,            // result and report are set
-    Refused,       // a tested field reads "0" (or is empty): show the message `messageKey`
-    NotANumber,    // `badText` is no number: the general conversion error
-    FloatError,    // the arithmetic failed (division by zero, overflow): the floating-point error
-    MissingChoice, // a list choice the calculation needs is not made: the information `message`
-    Nothing        // nothing to do (no choice made), no message
-};
-
-struct Outcome {
-    Status status = Status::Ok;
-    int messageKey = Refusal;
-    QString badText;
-    QString message; // the built-in text of a missing choice
-    QString result;  // the new text of the result field
-    QString report;  // the new text of the report box
-    // What was weighed, for the order list; not valid where the calculation gives no
-    // mass of a known quantity (the panel then reads its fields).
-    PositionFacts position;
-    bool ok() const { return status == Status::Ok; }
-};
+// The outcome every calculation gives back (core/common/Outcome.h).
+using Status = OutcomeStatus;
+using tolvex::Outcome;
 
 // The refusal rule: a tested field refuses when its text is exactly "0"; an empty
 // field is refused the same way.
@@ -72,11 +54,6 @@ private:
 // beyond the range of a double (the result field's value), else the value in the
 // general number form.
 Outcome finish(long double value);
-Outcome floatError();
-Outcome nothing(); // Status::Nothing: no choice made, no message
-// Status::MissingChoice: nothing computed, no field or report changed; the text asks for
-// the choice ("Выберите профиль из списка.").
-Outcome missingChoice(const QString& message);
 
 // "Расчетные данные и результат расчета: \r\n\r\nМатериал трубы: " + material.
 QString reportHead(const QString& material);

@@ -89,24 +89,16 @@ std::optional<long double> boltWeight(int diameterPos, int lengthPos)
 Outcome bolt(const ListChoice& diameter, const ListChoice& length, const QString& count)
 {
     // The count's text is converted, so an empty count is no number (only "0" refuses).
-    if (count == QStringLiteral("0")) {
-        Outcome out;
-        out.status = Status::Refused;
-        out.messageKey = Refusal;
-        return out;
-    }
+    if (count == QStringLiteral("0"))
+        return Outcome::refused(Refusal);
     const auto n = parseNumber(count);
-    if (!n) {
-        Outcome out;
-        out.status = Status::NotANumber;
-        out.badText = count;
-        return out;
-    }
+    if (!n)
+        return Outcome::notANumber(count);
     const auto b = boltWeight(diameter.position, length.position);
     if (!b)
-        return missingChoice(diameterAt(diameter.position)
-                                 ? QStringLiteral("Выберите длину болта.")
-                                 : QStringLiteral("Выберите диаметр болта из списка."));
+        return Outcome::missingChoice(diameterAt(diameter.position)
+                                          ? QStringLiteral("Выберите длину болта.")
+                                          : QStringLiteral("Выберите диаметр болта из списка."));
     const long double total = (*b + *nutWeight(diameter.position)) * *n;
     Outcome out = finish(total);
     if (!out.ok())

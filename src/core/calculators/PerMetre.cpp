@@ -12,22 +12,6 @@ const QString NL = QStringLiteral("\r\n");
 
 enum class Direction { Weight, Length };
 
-Outcome refused(int messageKey)
-{
-    Outcome out;
-    out.status = Status::Refused;
-    out.messageKey = messageKey;
-    return out;
-}
-
-Outcome notANumber(const QString& text)
-{
-    Outcome out;
-    out.status = Status::NotANumber;
-    out.badText = text;
-    return out;
-}
-
 Outcome compute(Direction direction, const PerMetreProduct& product,
                 std::optional<long double> kgPerMetre, const QString& description,
                 const PerMetreFields& fields, const QString& missing)
@@ -43,18 +27,18 @@ Outcome compute(Direction direction, const PerMetreProduct& product,
     const bool refusedText =
         reading == Reading::Text ? given == QStringLiteral("0") : refuses(given);
     if (refusedText)
-        return refused(refusalKey);
+        return Outcome::refused(refusalKey);
     if (!kgPerMetre) {
         if (!missing.isEmpty())
-            return missingChoice(missing);
-        return missingChoice(rules.missingChoice.isEmpty() ? chooseProfileText()
-                                                           : rules.missingChoice);
+            return Outcome::missingChoice(missing);
+        return Outcome::missingChoice(rules.missingChoice.isEmpty() ? chooseProfileText()
+                                                                    : rules.missingChoice);
     }
     long double value = 0;
     if (reading == Reading::Text) {
         const auto number = parseNumber(given);
         if (!number)
-            return notANumber(given);
+            return Outcome::notANumber(given);
         value = *number;
     } else {
         Reader read;

@@ -103,7 +103,7 @@ Outcome squareSheetWeight(Profile p, const SquareSheetFields& f, long double den
                           const QString& material)
 {
     if (p == Profile::None)
-        return nothing();
+        return Outcome::nothing();
     if (auto refused = refuse({f.length}))
         return *refused;
     Reader read;
@@ -129,7 +129,7 @@ Outcome squareSheetLength(Profile p, const SquareSheetFields& f, long double den
                           const QString& material)
 {
     if (p == Profile::None)
-        return nothing();
+        return Outcome::nothing();
     if (auto refused = refuse({f.weight}))
         return *refused;
     Reader read;

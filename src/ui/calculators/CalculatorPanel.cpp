@@ -4,8 +4,8 @@
 #include "core/order/OrderTexts.h"
 #include "ui/calculators/CalculatorHost.h"
 #include "ui/common/KeyboardOrder.h"
-#include "ui/common/MessageBoxes.h"
 #include "ui/common/NumericEdit.h"
+#include "ui/common/OutcomeBox.h"
 #include "ui/common/ReportBox.h"
 #include "ui/common/StandardIcons.h"
 
@@ -294,31 +294,16 @@ void CalculatorPanel::insertAboveReport(QWidget* widget)
 bool CalculatorPanel::show(const calc::Outcome& outcome, QLineEdit* resultField)
 {
     m_lastPosition = {}; // a refused calculation leaves nothing to add to the list
-    switch (outcome.status) {
-    case calc::Status::Ok:
-        if (resultField)
-            resultField->setText(outcome.result);
-        m_report->setReport(outcome.report);
-        m_lastPosition = outcome.position.valid() ? outcome.position : positionFromFields();
-        if (m_lastPosition.product.isEmpty())
-            m_lastPosition.product = m_title->text();
-        return true;
-    case calc::Status::Refused:
-        showInformation(m_host.messageOwner(), m_host.messageText(outcome.messageKey));
+    if (!showFailure(m_host.messageOwner(), outcome,
+                     [this](int key) { return m_host.messageText(key); }))
         return false;
-    case calc::Status::NotANumber:
-        showConversionError(m_host.messageOwner(), outcome.badText);
-        return false;
-    case calc::Status::FloatError:
-        showFloatingPointError(m_host.messageOwner());
-        return false;
-    case calc::Status::MissingChoice:
-        showInformation(m_host.messageOwner(), outcome.message);
-        return false;
-    case calc::Status::Nothing:
-        return false;
-    }
-    return false;
+    if (resultField)
+        resultField->setText(outcome.result);
+    m_report->setReport(outcome.report);
+    m_lastPosition = outcome.position.valid() ? outcome.position : positionFromFields();
+    if (m_lastPosition.product.isEmpty())
+        m_lastPosition.product = m_title->text();
+    return true;
 }
 
 PositionFacts CalculatorPanel::positionFromFields() const

@@ -132,7 +132,7 @@ void TestBarsAndSheets::results()
     QFETCH(QString, weight);
     QFETCH(QString, result);
     const Outcome out = calculation({pos, QString()}, {length, weight});
-    QCOMPARE(out.status, Status::Ok);
+    QCOMPARE(out.status, Status::Done);
     QCOMPARE(out.result, result);
 }
 

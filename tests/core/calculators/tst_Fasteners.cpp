@@ -94,7 +94,7 @@ void TestFasteners::weights()
     QFETCH(QString, count);
     QFETCH(QString, label);
     const Outcome out = bolt({diameter, "d"}, {length, "l"}, count);
-    QCOMPARE(out.status, Status::Ok);
+    QCOMPARE(out.status, Status::Done);
     QCOMPARE(out.result, label);
 }
 

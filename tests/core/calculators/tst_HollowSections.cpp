@@ -191,7 +191,7 @@ void TestHollowSections::calculations()
     const PerMetreFields f{length, weight};
     const Outcome out = rect ? (toWeight ? rectTubeWeight(c, f) : rectTubeLength(c, f))
                              : (toWeight ? squareTubeWeight(c, f) : squareTubeLength(c, f));
-    QCOMPARE(out.status, Status::Ok);
+    QCOMPARE(out.status, Status::Done);
     QCOMPARE(out.result, result);
     QVERIFY(!out.report.isEmpty());
 }

@@ -176,7 +176,7 @@ void TestAngles::calculations()
     QFETCH(QString, report);
     const Outcome out =
         toWeight ? Ugolok(selection, {length, weight}) : Ugolok1(selection, {length, weight});
-    QCOMPARE(out.status, Status::Ok);
+    QCOMPARE(out.status, Status::Done);
     QCOMPARE(out.result, result);
     QCOMPARE(out.report, report);
     QCOMPARE(out.report.isNull(), report.isNull());

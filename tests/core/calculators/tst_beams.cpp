@@ -157,7 +157,7 @@ void TestBeams::calculations()
         : calc == shveler || calc == shvelerLength ? channelTable()[std::size_t(position)].name
                                                    : railTable()[std::size_t(position)].name;
     const Outcome out = calc(position, profile, {length, weight});
-    QCOMPARE(out.status, Status::Ok);
+    QCOMPARE(out.status, Status::Done);
     QCOMPARE(out.result, result);
     QCOMPARE(out.report, report);
 }
@@ -205,7 +205,8 @@ void TestBeams::failures()
     QFETCH(Status, status);
     const Outcome out = calc(position, QStringLiteral("X"), {length, weight});
     QCOMPARE(out.status, status);
-    QCOMPARE(out.messageKey, int(Refusal));
+    if (status == Status::Refused)
+        QCOMPARE(out.messageKey, int(Refusal));
     if (status == Status::NotANumber)
         QCOMPARE(out.badText, calc == rels || calc == balka ? length : weight);
 }

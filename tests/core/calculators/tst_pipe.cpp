@@ -104,7 +104,7 @@ void TestPipe::weight()
     QFETCH(QString, report);
     const Outcome out = truba(kind, {diameter, wall, length, QStringLiteral("5")}, Steel, Material,
                               source, withSurface);
-    QCOMPARE(out.status, Status::Ok);
+    QCOMPARE(out.status, Status::Done);
     QCOMPARE(out.result, result);
     QCOMPARE(out.report, report);
 }
@@ -137,7 +137,7 @@ void TestPipe::length()
     const Outcome out =
         truba1(kind, {diameter, QStringLiteral("3,5"), QStringLiteral("7"), QStringLiteral("100")},
                Steel, Material);
-    QCOMPARE(out.status, Status::Ok);
+    QCOMPARE(out.status, Status::Done);
     QCOMPARE(out.result, result);
     QCOMPARE(out.report, report);
 }
@@ -238,7 +238,8 @@ void TestPipe::refusals()
                          MaterialSource::MaterialBox, true)
                  : truba1(kind, {diameter, wall, QStringLiteral("0"), quantity}, density, Material);
     QCOMPARE(out.status, status);
-    QCOMPARE(out.messageKey, messageKey);
+    if (status == Status::Refused)
+        QCOMPARE(out.messageKey, messageKey);
     QVERIFY(out.report.isEmpty());
 }
 

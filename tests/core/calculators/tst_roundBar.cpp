@@ -19,7 +19,7 @@ private slots:
     void roundBar()
     {
         const Outcome w = roundBarWeight({"20", "1", "0"}, 7.85, Steel);
-        QCOMPARE(w.status, Status::Ok);
+        QCOMPARE(w.status, Status::Done);
         QCOMPARE(w.result, QStringLiteral("2,46615023306799"));
         QCOMPARE(w.report, Head + Steel +
                                "\r\nДиаметр проката 20 мм.,\r\nпри длине проката в 1 м.,"
@@ -27,7 +27,7 @@ private slots:
         QCOMPARE(w.report.split("\r\n").at(3), QStringLiteral("Диаметр проката 20 мм.,"));
 
         const Outcome l = roundBarLength({"20", "0", "2,46615023306799"}, 7.85, Steel);
-        QCOMPARE(l.status, Status::Ok);
+        QCOMPARE(l.status, Status::Done);
         QCOMPARE(l.result, QStringLiteral("1"));
         QCOMPARE(l.report, Head + Steel +
                                "\r\nДиаметр проката 20 мм.,\r\nпри весе проката "
@@ -71,7 +71,8 @@ private slots:
         QTest::addColumn<int>("status");
         QTest::addColumn<QString>("badText");
         const int refused = int(Status::Refused), bad = int(Status::NotANumber),
-                  fpe = int(Status::FloatError), ok = int(Status::Ok), none = int(Status::Nothing);
+                  fpe = int(Status::FloatError), ok = int(Status::Done),
+                  none = int(Status::Nothing);
         // operation: 0 bar weight, 1 bar length, 2 square weight, 3 square length,
         // 4 sheet weight, 5 sheet thickness, 6 no profile weight, 7 no profile length
         QTest::newRow("length 0 refuses weight")
@@ -142,7 +143,7 @@ private slots:
         }
         QCOMPARE(int(out.status), status);
         QCOMPARE(out.badText, badText);
-        if (out.status != Status::Ok)
+        if (out.status != Status::Done)
             QVERIFY(out.result.isEmpty() && out.report.isEmpty());
         if (out.status == Status::Refused)
             QCOMPARE(out.messageKey, int(Refusal));
