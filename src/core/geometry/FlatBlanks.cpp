@@ -128,14 +128,14 @@ BlankLines blankLines(long double areaMm2, long double thickness, long double de
             QStringLiteral("Вес составляет: ") + weight + QStringLiteral(" кг.")};
 }
 
-BlankOutcome computeBlank(Blank which, const QStringList& fieldTexts, long double density,
-                          LineLanguage language)
+Outcome computeBlank(Blank which, const QStringList& fieldTexts, long double density,
+                     LineLanguage language)
 {
     return computeBlank(which, fieldTexts, density, language, systemDecimalPoint());
 }
 
-BlankOutcome computeBlank(Blank which, const QStringList& fieldTexts, long double density,
-                          LineLanguage language, QChar decimalPoint)
+Outcome computeBlank(Blank which, const QStringList& fieldTexts, long double density,
+                     LineLanguage language, QChar decimalPoint)
 {
     std::vector<long double> v;
     for (const QString& text : fieldTexts)
@@ -154,7 +154,7 @@ BlankOutcome computeBlank(Blank which, const QStringList& fieldTexts, long doubl
     case Blank::TreugProizv3: {
         const auto heron = treug_proizv3(v[0], v[1], v[2]);
         if (!heron)
-            return {BlankOutcome::NoTriangle, {}};
+            return Outcome::information(noTriangleText());
         area = *heron;
         break;
     }
@@ -212,10 +212,11 @@ BlankOutcome computeBlank(Blank which, const QStringList& fieldTexts, long doubl
     }
     const long double weight = area * thickness * density / 1000000;
     if (!fitsDouble(area / 1000000) || !fitsDouble(weight))
-        return {BlankOutcome::FloatError, {}};
-    return {BlankOutcome::Ok,
-            blankLines(area, thickness, density, language, decimalPoint),
-            {{}, {}, 1, QuantityUnit::Piece, weight}};
+        return Outcome::floatError();
+    const BlankLines lines = blankLines(area, thickness, density, language, decimalPoint);
+    Outcome out = Outcome::done({lines.area, lines.weight});
+    out.position = {{}, {}, 1, QuantityUnit::Piece, weight};
+    return out;
 }
 
 QString noTriangleText()

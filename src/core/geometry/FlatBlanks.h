@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/common/PositionFacts.h"
+#include "core/common/Outcome.h"
 
 #include <QString>
 #include <QStringList>
@@ -71,19 +71,14 @@ struct BlankLines {
 BlankLines blankLines(long double areaMm2, long double thickness, long double density,
                       LineLanguage language, QChar decimalPoint);
 
-struct BlankOutcome {
-    enum Status { Ok, NoTriangle, FloatError } status = Ok;
-    BlankLines lines;
-    // One blank of this weight, for the order list; the window names it.
-    PositionFacts position = {};
-};
-
 // One calculation from its field texts (the inputs in screen order, the thickness
-// last): reads the numbers, computes, and gives the lines or the reason for none.
-BlankOutcome computeBlank(Blank which, const QStringList& fieldTexts, long double density,
-                          LineLanguage language, QChar decimalPoint);
-BlankOutcome computeBlank(Blank which, const QStringList& fieldTexts, long double density,
-                          LineLanguage language);
+// last): reads the numbers, computes, and gives the lines (area, weight) with one
+// blank of this weight as the position (the window names it), or the reason for none:
+// the information that three sides form no triangle, or the floating-point error.
+Outcome computeBlank(Blank which, const QStringList& fieldTexts, long double density,
+                     LineLanguage language, QChar decimalPoint);
+Outcome computeBlank(Blank which, const QStringList& fieldTexts, long double density,
+                     LineLanguage language);
 
 // The information text for three sides that cannot form a triangle.
 QString noTriangleText();

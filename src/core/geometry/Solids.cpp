@@ -120,13 +120,13 @@ QString prismBaseMessage(long double limit, QChar decimalPoint)
            QStringLiteral(" кв.мм.");
 }
 
-SolidOutcome computeSolid(Solid which, const QStringList& fieldTexts, long double density)
+Outcome computeSolid(Solid which, const QStringList& fieldTexts, long double density)
 {
     return computeSolid(which, fieldTexts, density, systemDecimalPoint());
 }
 
-SolidOutcome computeSolid(Solid which, const QStringList& fieldTexts, long double density,
-                          QChar decimalPoint)
+Outcome computeSolid(Solid which, const QStringList& fieldTexts, long double density,
+                     QChar decimalPoint)
 {
     std::vector<long double> v;
     for (const QString& text : fieldTexts)
@@ -141,7 +141,7 @@ SolidOutcome computeSolid(Solid which, const QStringList& fieldTexts, long doubl
         // S 1,44) may come out a few units in the last place above it.
         constexpr long double slack = 8 * std::numeric_limits<double>::epsilon();
         if (v[1] > limit * (1 + slack))
-            return {SolidOutcome::PrismBaseTooLarge, {}, prismBaseMessage(limit, decimalPoint)};
+            return Outcome::information(prismBaseMessage(limit, decimalPoint));
         values = Prizma(v[0], v[1], v[2]);
         break;
     }
@@ -181,8 +181,12 @@ SolidOutcome computeSolid(Solid which, const QStringList& fieldTexts, long doubl
     }
     const bool weightFinite = !values.volume || fitsDouble(*values.volume * density);
     if (!finite(values.lateral) || !finite(values.total) || !finite(values.volume) || !weightFinite)
-        return {SolidOutcome::FloatError, {}, {}};
-    return {SolidOutcome::Ok, solidLines(values, density, decimalPoint), {}};
+        return Outcome::floatError();
+    const SolidLines l = solidLines(values, density, decimalPoint);
+    Outcome out = Outcome::done({l.lateral, l.total, l.volume, l.weight});
+    if (values.volume)
+        out.position = {{}, {}, 1, QuantityUnit::Piece, *values.volume * density / 1000000};
+    return out;
 }
 
 RectangleBase rectangleBase(long double a, long double b)

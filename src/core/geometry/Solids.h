@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/common/Outcome.h"
+
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -61,16 +63,13 @@ struct SolidLines {
 
 SolidLines solidLines(const SolidValues& values, long double density, QChar decimalPoint);
 
-struct SolidOutcome {
-    enum Status { Ok, PrismBaseTooLarge, FloatError } status = Ok;
-    SolidLines lines;
-    QString message; // the information text when the prism base is too large
-};
-
-// One solid from its field texts in screen order.
-SolidOutcome computeSolid(Solid which, const QStringList& fieldTexts, long double density,
-                          QChar decimalPoint);
-SolidOutcome computeSolid(Solid which, const QStringList& fieldTexts, long double density);
+// One solid from its field texts in screen order: the four lines (lateral, total,
+// volume, weight) and, where it has a weight, one piece of it as the position (the
+// window names it); or the information that the prism base is too large, or the
+// floating-point error.
+Outcome computeSolid(Solid which, const QStringList& fieldTexts, long double density,
+                     QChar decimalPoint);
+Outcome computeSolid(Solid which, const QStringList& fieldTexts, long double density);
 
 // The prism check: the largest base area a rectangle of perimeter P can have, and
 // the information text shown when the base area exceeds it.

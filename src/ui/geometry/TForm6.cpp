@@ -1,7 +1,7 @@
 #include "ui/geometry/TForm6.h"
 
 #include "core/order/OrderTexts.h"
-#include "ui/common/MessageBoxes.h"
+#include "ui/common/OutcomeBox.h"
 #include "ui/geometry/BlankFigureTab.h"
 #include "ui/geometry/BlankVariantPanel.h"
 #include "ui/geometry/ResultLanguage.h"
@@ -98,35 +98,25 @@ void TForm6::Clear()
 
 void TForm6::compute(BlankVariantPanel* panel)
 {
-    const BlankOutcome out = computeBlank(panel->variant().kind, panel->fieldTexts(), density(),
-                                          resultLineLanguage(m_language));
+    const Outcome out = computeBlank(panel->variant().kind, panel->fieldTexts(), density(),
+                                     resultLineLanguage(m_language));
     m_lastPosition = {};
-    switch (out.status) {
-    case BlankOutcome::Ok: {
-        panel->setLines(out.lines);
-        m_lastPosition = out.position;
-        // The figure's tab names it; its sizes and the material describe it.
-        const int outer = outerTabs()->currentIndex();
-        m_lastPosition.product = outerTabs()->tabText(outer).remove(u'&');
-        QStringList sizes;
-        const QStringList texts = panel->fieldTexts();
-        for (qsizetype i = 0; i < texts.size(); ++i)
-            sizes
-                << QString(panel->variant().inputs[std::size_t(i)].caption).remove(u':').trimmed() +
-                       u' ' + texts[i].trimmed();
-        const QString material = materialBox()->materialBox()->currentText().trimmed();
-        if (!material.isEmpty())
-            sizes << material;
-        m_lastPosition.description = sizes.join(QStringLiteral(", "));
-        break;
-    }
-    case BlankOutcome::NoTriangle:
-        showInformation(this, noTriangleText());
-        break;
-    case BlankOutcome::FloatError:
-        showFloatingPointError(this);
-        break;
-    }
+    if (!showFailure(this, out))
+        return;
+    panel->setLines({out.lines.value(0), out.lines.value(1)});
+    m_lastPosition = out.position;
+    // The figure's tab names it; its sizes and the material describe it.
+    const int outer = outerTabs()->currentIndex();
+    m_lastPosition.product = outerTabs()->tabText(outer).remove(u'&');
+    QStringList sizes;
+    const QStringList texts = panel->fieldTexts();
+    for (qsizetype i = 0; i < texts.size(); ++i)
+        sizes << QString(panel->variant().inputs[std::size_t(i)].caption).remove(u':').trimmed() +
+                     u' ' + texts[i].trimmed();
+    const QString material = materialBox()->materialBox()->currentText().trimmed();
+    if (!material.isEmpty())
+        sizes << material;
+    m_lastPosition.description = sizes.join(QStringLiteral(", "));
 }
 
 } // namespace tolvex

@@ -2,13 +2,16 @@
 
 #include "core/common/NumberText.h"
 #include "core/geometry/Solids.h"
+#include "core/order/OrderTexts.h"
 #include "ui/common/KeyboardOrder.h"
-#include "ui/common/MessageBoxes.h"
 #include "ui/common/NumericEdit.h"
+#include "ui/common/OutcomeBox.h"
 #include "ui/geometry/BaseSidesDialog.h"
 #include "ui/geometry/SolidPageWidget.h"
 #include "ui/geometry/WindowMaterialBox.h"
+#include "ui/order/TfrmOrderList.h"
 
+#include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -76,7 +79,18 @@ void TfrmVolume::build()
     connect(clearButton, &QPushButton::clicked, this, &TfrmVolume::Clear);
     connect(exitButton, &QPushButton::clicked, this, &QWidget::close);
 
+    // "В список": the solid of the last calculation as one piece of the order list.
+    auto* toList = new QPushButton(order::builtInText(order::Text::AddButton), this);
+    toList->setObjectName(QStringLiteral("btnToListfrmVolume"));
+    toList->setToolTip(order::builtInText(order::Text::AddHint));
+    toList->setAutoDefault(false);
+    connect(toList, &QPushButton::clicked, this, [this] {
+        if (m_windows)
+            offerPosition(*m_windows, m_lastPosition, this);
+    });
+
     auto* buttons = new QHBoxLayout;
+    buttons->addWidget(toList);
     buttons->addStretch(1);
     buttons->addWidget(computeButton);
     buttons->addWidget(clearButton);
@@ -146,22 +160,28 @@ void TfrmVolume::compute()
     SolidPageWidget* page = activePage();
     if (!page)
         return;
-    const SolidOutcome out = computeSolid(page->page().kind, page->fieldTexts(), density());
-    switch (out.status) {
-    case SolidOutcome::Ok: {
-        const SolidLines& l = out.lines;
-        const QString texts[] = {l.lateral, l.total, l.volume, l.weight};
-        for (int i = 0; i < 4; ++i)
-            m_values[i]->setText(texts[i]);
-        break;
-    }
-    case SolidOutcome::PrismBaseTooLarge:
-        showInformation(this, out.message);
-        break;
-    case SolidOutcome::FloatError:
-        showFloatingPointError(this);
-        break;
-    }
+    const Outcome out = computeSolid(page->page().kind, page->fieldTexts(), density());
+    m_lastPosition = {};
+    if (!showFailure(this, out))
+        return;
+    for (int i = 0; i < 4; ++i)
+        m_values[i]->setText(out.lines.value(i));
+    // One piece of the solid: its tabs name it; its sizes and the material describe it.
+    m_lastPosition = out.position;
+    const int outer = outerTabs()->currentIndex();
+    m_lastPosition.product = outerTabs()->tabText(outer).remove(u'&');
+    if (QTabWidget* inner = innerTabs(outer))
+        m_lastPosition.product +=
+            QStringLiteral(", ") + inner->tabText(inner->currentIndex()).remove(u'&');
+    QStringList sizes;
+    const QStringList texts = page->fieldTexts();
+    for (qsizetype i = 0; i < texts.size(); ++i)
+        sizes << QString(page->page().inputs[std::size_t(i)].caption).remove(u':').trimmed() +
+                     u' ' + texts[i].trimmed();
+    const QString material = materialBox()->materialBox()->currentText().trimmed();
+    if (!material.isEmpty())
+        sizes << material;
+    m_lastPosition.description = sizes.join(QStringLiteral(", "));
 }
 
 BaseSidesDialog* TfrmVolume::baseDialog(WindowId id)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/common/PositionFacts.h"
 #include "ui/common/WindowDirectory.h"
 #include "ui/geometry/GeometryWindow.h"
 
@@ -28,7 +29,8 @@ public:
 
     // Every field "0", the four value lines "0".
     void Clear() override;
-    // "Вычислить": the routine of the solid whose tabs are active.
+    // "Вычислить": the routine of the solid whose tabs are active; a solid with a
+    // weight becomes the position "В список" adds.
     void compute();
     // The prism's picture buttons: the base dialog, and on confirmation the base
     // area a × b and the perimeter (a + b) × 2 into the prism's fields.
@@ -48,6 +50,7 @@ private:
     QList<QLabel*> m_values;
     BaseSidesDialog* m_ownSquare = nullptr;
     BaseSidesDialog* m_ownPerimeter = nullptr;
+    PositionFacts m_lastPosition; // of the last calculation; not valid after a refused one
 };
 
 } // namespace tolvex

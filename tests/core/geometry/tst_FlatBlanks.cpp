@@ -6,6 +6,7 @@
 #include <QTest>
 #include <cmath>
 
+using namespace tolvex;
 using namespace tolvex::geometry;
 
 Q_DECLARE_METATYPE(tolvex::geometry::Blank)
@@ -82,10 +83,10 @@ void tst_FlatBlanks::examples()
     QFETCH(Blank, kind);
     QFETCH(QStringList, fields);
     QFETCH(double, density);
-    const BlankOutcome out = computeBlank(kind, fields, density, LineLanguage::Russian, Comma);
-    QCOMPARE(out.status, BlankOutcome::Ok);
-    QTEST(out.lines.area, "area");
-    QTEST(out.lines.weight, "weight");
+    const Outcome out = computeBlank(kind, fields, density, LineLanguage::Russian, Comma);
+    QCOMPARE(out.status, OutcomeStatus::Done);
+    QTEST(out.lines.value(0), "area");
+    QTEST(out.lines.value(1), "weight");
 }
 
 void tst_FlatBlanks::areas_data()
@@ -137,17 +138,17 @@ void tst_FlatBlanks::areas()
     QFETCH(QStringList, fields);
     QFETCH(QString, expected);
     // Thickness 1 and density 1000000 make the weight line read the area in mm².
-    const BlankOutcome out = computeBlank(kind, fields, 1000000, LineLanguage::Russian, Comma);
-    QCOMPARE(out.status, BlankOutcome::Ok);
-    QCOMPARE(out.lines.weight, "Вес составляет: " + expected + " кг.");
+    const Outcome out = computeBlank(kind, fields, 1000000, LineLanguage::Russian, Comma);
+    QCOMPARE(out.status, OutcomeStatus::Done);
+    QCOMPARE(out.lines.value(1), "Вес составляет: " + expected + " кг.");
 }
 
 void tst_FlatBlanks::englishLines()
 {
-    const BlankOutcome out = computeBlank(Blank::TreugProizv3, {"300", "400", "500", "2"}, 7.85,
-                                          LineLanguage::English, Comma);
-    QCOMPARE(out.lines.area, QStringLiteral("Total area: 0,060 sqr.m."));
-    QCOMPARE(out.lines.weight, QStringLiteral("Total weight: 0,942 kg."));
+    const Outcome out = computeBlank(Blank::TreugProizv3, {"300", "400", "500", "2"}, 7.85,
+                                     LineLanguage::English, Comma);
+    QCOMPARE(out.lines.value(0), QStringLiteral("Total area: 0,060 sqr.m."));
+    QCOMPARE(out.lines.value(1), QStringLiteral("Total weight: 0,942 kg."));
 }
 
 void tst_FlatBlanks::impossibleTriangle_data()
@@ -160,10 +161,10 @@ void tst_FlatBlanks::impossibleTriangle_data()
 void tst_FlatBlanks::impossibleTriangle()
 {
     QFETCH(QStringList, fields);
-    const BlankOutcome out =
+    const Outcome out =
         computeBlank(Blank::TreugProizv3, fields, 7.85, LineLanguage::Russian, Comma);
-    QCOMPARE(out.status, BlankOutcome::NoTriangle);
-    QVERIFY(out.lines.area.isEmpty());
+    QCOMPARE(out.status, OutcomeStatus::Information);
+    QVERIFY(out.lines.isEmpty());
     QVERIFY(!noTriangleText().isEmpty());
 }
 
@@ -187,8 +188,8 @@ void tst_FlatBlanks::badInput()
     QFETCH(QString, text);
     for (int k = 0; k < BlankCount; ++k) {
         const QStringList fields{text, text, text, text};
-        const BlankOutcome out = computeBlank(Blank(k), fields, 7.85, LineLanguage::Russian, Comma);
-        for (const QString& line : {out.lines.area, out.lines.weight}) {
+        const Outcome out = computeBlank(Blank(k), fields, 7.85, LineLanguage::Russian, Comma);
+        for (const QString& line : out.lines) {
             QVERIFY2(!line.contains("NAN", Qt::CaseInsensitive), qPrintable(line));
             QVERIFY2(!line.contains("INF", Qt::CaseInsensitive), qPrintable(line));
         }
@@ -196,7 +197,7 @@ void tst_FlatBlanks::badInput()
     QFETCH(bool, overflow);
     const QStringList fields{text, text, text, text};
     QCOMPARE(computeBlank(Blank::TreugPrjm1, fields, 7.85, LineLanguage::Russian, Comma).status ==
-                 BlankOutcome::FloatError,
+                 OutcomeStatus::FloatError,
              overflow);
 }
 

@@ -6,6 +6,7 @@
 
 #include <QTest>
 
+using namespace tolvex;
 using namespace tolvex::geometry;
 
 Q_DECLARE_METATYPE(tolvex::geometry::Solid)
@@ -88,10 +89,9 @@ void tst_Solids::lines()
     QFETCH(QStringList, fields);
     QFETCH(double, density);
     QFETCH(QStringList, expected);
-    const SolidOutcome out = computeSolid(kind, fields, density, Comma);
-    QCOMPARE(out.status, SolidOutcome::Ok);
-    QCOMPARE((QStringList{out.lines.lateral, out.lines.total, out.lines.volume, out.lines.weight}),
-             expected);
+    const Outcome out = computeSolid(kind, fields, density, Comma);
+    QCOMPARE(out.status, OutcomeStatus::Done);
+    QCOMPARE(out.lines, expected);
 }
 
 void tst_Solids::cutForm_data()
@@ -120,11 +120,11 @@ void tst_Solids::cutForm()
 
 void tst_Solids::prismBaseTooLarge()
 {
-    const SolidOutcome out = computeSolid(Solid::Prizma, {"400", "10001", "100"}, 7.85, Comma);
-    QCOMPARE(out.status, SolidOutcome::PrismBaseTooLarge);
+    const Outcome out = computeSolid(Solid::Prizma, {"400", "10001", "100"}, 7.85, Comma);
+    QCOMPARE(out.status, OutcomeStatus::Information);
     QCOMPARE(out.message, QStringLiteral("При данном периметре, площадь основания \n\r"
                                          " должна быть не более 10000 кв.мм."));
-    QVERIFY(out.lines.volume.isEmpty());
+    QVERIFY(out.lines.value(2).isEmpty());
     // The limit is written in the full general form, not cut.
     QCOMPARE(prismBaseMessage(prismBaseLimit(10), Comma).section(' ', -2),
              QStringLiteral("6,25 кв.мм."));
@@ -159,8 +159,8 @@ void tst_Solids::prismBaseAtLimit()
     QFETCH(QString, perimeter);
     QFETCH(QString, area);
     QFETCH(bool, allowed);
-    const SolidOutcome out = computeSolid(Solid::Prizma, {perimeter, area, "1"}, 0, Comma);
-    QCOMPARE(out.status == SolidOutcome::Ok, allowed);
+    const Outcome out = computeSolid(Solid::Prizma, {perimeter, area, "1"}, 0, Comma);
+    QCOMPARE(out.status == OutcomeStatus::Done, allowed);
 }
 
 void tst_Solids::rectangleBaseFromSides()
@@ -193,18 +193,17 @@ void tst_Solids::badInput()
 {
     QFETCH(QStringList, fields);
     for (int k = 0; k < SolidCount; ++k) {
-        const SolidOutcome out = computeSolid(Solid(k), fields, 7.85, Comma);
-        for (const QString& line :
-             {out.lines.lateral, out.lines.total, out.lines.volume, out.lines.weight}) {
+        const Outcome out = computeSolid(Solid(k), fields, 7.85, Comma);
+        for (const QString& line : out.lines) {
             QVERIFY2(!line.contains("NAN", Qt::CaseInsensitive), qPrintable(line));
             QVERIFY2(!line.contains("INF", Qt::CaseInsensitive), qPrintable(line));
         }
     }
     QFETCH(bool, pyramidError);
     QFETCH(bool, torusError);
-    QCOMPARE(computeSolid(Solid::PiramidaUs, fields, 1, Comma).status == SolidOutcome::FloatError,
+    QCOMPARE(computeSolid(Solid::PiramidaUs, fields, 1, Comma).status == OutcomeStatus::FloatError,
              pyramidError);
-    QCOMPARE(computeSolid(Solid::Tor, fields, 1, Comma).status == SolidOutcome::FloatError,
+    QCOMPARE(computeSolid(Solid::Tor, fields, 1, Comma).status == OutcomeStatus::FloatError,
              torusError);
 }
 
