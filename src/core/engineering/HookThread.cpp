@@ -30,53 +30,34 @@ Values values(const HookInput& in)
 }
 } // namespace
 
-HookCheck checkHook(const HookInput& in)
+Outcome hookOutcome(const HookInput& in, bool english, QChar decimalPoint)
 {
+    constexpr int refusal = 419; // "Введите значение, отличное от нуля."
     if (in.load == 0 && in.yield == 0 && in.safety == 0 && in.pitch == 0)
-        return HookCheck::AllZero;
+        return Outcome::refused(refusal);
     // What the refusal text says is what is refused: any input below zero.
     if (in.load < 0 || in.yield < 0 || in.safety < 0 || in.pitch < 0)
-        return HookCheck::Negative;
+        return Outcome::information(
+            QStringLiteral("Нагрузка, предел текучести, коэффициент запаса прочности и "
+                           "шаг резьбы не могут быть отрицательными."));
     if (in.safety == 0)
-        return HookCheck::ZeroSafety;
+        return Outcome::information(
+            QStringLiteral("Коэффициент запаса прочности не может быть равен 0."));
     if (in.yield == 0)
-        return HookCheck::ZeroYield;
+        return Outcome::information(
+            QStringLiteral("Предел текучести стали крюка не может быть равен 0."));
     const Values v = values(in);
     if (!fitsDouble(v.strength) || !fitsDouble(v.design) || !fitsDouble(v.nominal))
-        return HookCheck::Overflow;
-    return HookCheck::Ok;
-}
-
-QString hookCheckText(HookCheck check)
-{
-    switch (check) {
-    case HookCheck::ZeroSafety:
-        return QStringLiteral("Коэффициент запаса прочности не может быть равен 0.");
-    case HookCheck::ZeroYield:
-        return QStringLiteral("Предел текучести стали крюка не может быть равен 0.");
-    case HookCheck::Negative:
-        return QStringLiteral("Нагрузка, предел текучести, коэффициент запаса прочности и "
-                              "шаг резьбы не могут быть отрицательными.");
-    case HookCheck::Ok:
-    case HookCheck::AllZero:
-    case HookCheck::Overflow:
-        break;
-    }
-    return {};
-}
-
-HookResult hookResult(const HookInput& in, bool english, QChar decimalPoint)
-{
-    const Values v = values(in);
+        return Outcome::floatError(errors::Arithmetic::HookThread);
     const QString mm = QStringLiteral(" мм.");
-    return {cut(v.strength, decimalPoint) +
-                (english ? QStringLiteral(" MPa") : QStringLiteral(" МПа")),
-            cut(v.design, decimalPoint) + mm, cut(v.nominal, decimalPoint) + mm};
+    return Outcome::done({cut(v.strength, decimalPoint) +
+                              (english ? QStringLiteral(" MPa") : QStringLiteral(" МПа")),
+                          cut(v.design, decimalPoint) + mm, cut(v.nominal, decimalPoint) + mm});
 }
 
-HookResult hookResult(const HookInput& input, bool english)
+Outcome hookOutcome(const HookInput& input, bool english)
 {
-    return hookResult(input, english, systemDecimalPoint());
+    return hookOutcome(input, english, systemDecimalPoint());
 }
 
 } // namespace tolvex::hook

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/common/Outcome.h"
+
 #include <QChar>
 #include <QString>
 
@@ -18,27 +20,12 @@ struct HookInput {
     long double pitch = 0;  // p, mm
 };
 
-enum class HookCheck {
-    Ok,
-    AllZero,    // all four inputs 0: message LNG_419
-    Negative,   // an input below 0: no load, strength or pitch is negative
-    ZeroSafety, // s = 0 would divide by zero
-    ZeroYield,  // σт = 0 would divide by zero
-    Overflow,   // a result beyond the range of a double: the floating-point error
-};
-
-HookCheck checkHook(const HookInput& input);
-// The information text for a failed check other than AllZero and Overflow.
-QString hookCheckText(HookCheck check);
-
-struct HookResult {
-    QString strength;        // "120 МПа"
-    QString designDiameter;  // "103,00 мм."
-    QString nominalDiameter; // "105,70 мм."
-};
-
-// Only for inputs that passed the check.
-HookResult hookResult(const HookInput& input, bool english, QChar decimalPoint);
-HookResult hookResult(const HookInput& input, bool english);
+// Checks the inputs and computes: the three result lines (strength, design and
+// nominal thread diameter), or the reason for none: all four inputs 0 is refused
+// with message LNG_419; an input below 0, a safety factor of 0 or a yield strength of
+// 0 (a division by zero) is told in an information text; a result beyond the range
+// of a double is the floating-point error of the hook.
+Outcome hookOutcome(const HookInput& input, bool english, QChar decimalPoint);
+Outcome hookOutcome(const HookInput& input, bool english);
 
 } // namespace tolvex::hook

@@ -10,29 +10,28 @@ QString noDataText()
     return QStringLiteral("нет данных");
 }
 
-RopeResult ropeResult(const RopeRow& row, long double length, bool english, QChar decimalPoint)
+Outcome ropeResult(const RopeRow& row, long double length, bool english, QChar decimalPoint)
 {
-    RopeResult result;
+    QStringList lines;
     if (row.massPerMetre) {
         const long double mass = length * static_cast<long double>(*row.massPerMetre);
-        if (!fitsDouble(mass)) {
-            result.overflow = true;
-            return result;
-        }
-        result.mass = formatGeneral(mass, decimalPoint) +
-                      (english ? QStringLiteral(" kg.") : QStringLiteral(" кг."));
+        if (!fitsDouble(mass))
+            return Outcome::floatError(errors::Arithmetic::RopeMass);
+        lines << formatGeneral(mass, decimalPoint) +
+                     (english ? QStringLiteral(" kg.") : QStringLiteral(" кг."));
     } else {
-        result.mass = noDataText();
+        lines << noDataText();
     }
-    result.area = row.wiresArea ? formatGeneral(*row.wiresArea, decimalPoint) : noDataText();
-    for (std::size_t i = 0; i < result.forces.size(); ++i) {
-        const auto& force = row.breakingForce[i];
-        result.forces[i] = force ? QString::number(*force) : noDataText();
-    }
-    return result;
+    lines << (row.wiresArea ? formatGeneral(*row.wiresArea, decimalPoint) : noDataText());
+    for (const auto& force : row.breakingForce)
+        lines << (force ? QString::number(*force) : noDataText());
+    Outcome out = Outcome::done(lines);
+    if (row.massPerMetre)
+        out.position = {{}, {}, length, QuantityUnit::Metre, *row.massPerMetre};
+    return out;
 }
 
-RopeResult ropeResult(const RopeRow& row, long double length, bool english)
+Outcome ropeResult(const RopeRow& row, long double length, bool english)
 {
     return ropeResult(row, length, english, systemDecimalPoint());
 }

@@ -153,28 +153,26 @@ QString RopeTab::lengthText() const
     return m_length->text();
 }
 
-RopeTab::Outcome RopeTab::calculate(long double length, bool english)
+Outcome RopeTab::calculate(long double length, bool english)
 {
     // Only an entry of the list counts: chosen, or typed exactly as the list writes it.
     const int index = m_diameter->findText(m_diameter->currentText(), Qt::MatchExactly);
     m_lastPosition = {};
     if (index < 0)
-        return Outcome::NoDiameter;
-    const ropes::RopeResult result =
-        ropes::ropeResult(m_construction.rows[std::size_t(index)], length, english);
-    if (result.overflow)
-        return Outcome::Overflow;
-    m_mass->setText(result.mass);
-    m_area->setText(result.area);
-    for (std::size_t g = 0; g < m_forces.size(); ++g)
-        m_forces[g]->setText(result.forces[g]);
+        return Outcome::missingChoice(QStringLiteral("Выберите диаметр каната из списка"));
     const ropes::RopeRow& row = m_construction.rows[std::size_t(index)];
-    if (row.massPerMetre)
-        m_lastPosition = {m_construction.tabPath.join(QStringLiteral(", ")),
-                          QStringLiteral("d = %1 мм, %2")
-                              .arg(QString::fromUtf8(row.diameter), m_construction.standard),
-                          length, QuantityUnit::Metre, *row.massPerMetre};
-    return Outcome::Written;
+    const Outcome result = ropes::ropeResult(row, length, english);
+    if (!result.ok())
+        return result;
+    m_mass->setText(result.lines.value(0));
+    m_area->setText(result.lines.value(1));
+    for (std::size_t g = 0; g < m_forces.size(); ++g)
+        m_forces[g]->setText(result.lines.value(2 + qsizetype(g)));
+    m_lastPosition = result.position;
+    m_lastPosition.product = m_construction.tabPath.join(QStringLiteral(", "));
+    m_lastPosition.description = QStringLiteral("d = %1 мм, %2")
+                                     .arg(QString::fromUtf8(row.diameter), m_construction.standard);
+    return result;
 }
 
 void RopeTab::clear()

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/common/PositionFacts.h"
+#include "core/common/Outcome.h"
 #include "core/engineering/RopeTables.h"
 
 #include <QWidget>
@@ -24,9 +24,8 @@ public:
     // `number` (1…13) makes the controls' objectNames unique in the window.
     RopeTab(const ropes::RopeConstruction& construction, int number, QWidget* parent = nullptr);
 
-    enum class Outcome { Written, NoDiameter, Overflow };
-    // Writes the results of the chosen row, unless no diameter of the list is chosen or
-    // the mass overflows.
+    // Writes the results of the chosen row, unless no diameter of the list is chosen
+    // (a missing choice) or the mass overflows.
     Outcome calculate(long double length, bool english);
     QString lengthText() const;
     void clear();

@@ -1,6 +1,5 @@
 #include "ui/engineering/TForm5.h"
 
-#include "core/app/LanguageKeys.h"
 #include "core/app/LanguageState.h"
 #include "core/common/NumberText.h"
 #include "core/engineering/BoxText.h"
@@ -8,6 +7,7 @@
 #include "ui/common/KeyboardOrder.h"
 #include "ui/common/MessageBoxes.h"
 #include "ui/common/NumericEdit.h"
+#include "ui/common/OutcomeBox.h"
 #include "ui/engineering/HookPicture.h"
 
 #include <QApplication>
@@ -27,8 +27,6 @@ namespace tolvex
 
 namespace
 {
-constexpr int lng419 = 419;
-
 QLabel* resultLine(const QString& name, QWidget* parent)
 {
     auto* line = new QLabel(parent);
@@ -146,32 +144,20 @@ void TForm5::calculate()
             continue; // an empty field reads as 0
         const auto value = parseNumber(text);
         if (!value) {
-            if (numberTooLarge(text))
-                showFloatingPointError(this, errors::Arithmetic::HookThread);
-            else
-                showConversionError(this, text);
+            showFailure(this, numberTooLarge(text)
+                                  ? Outcome::floatError(errors::Arithmetic::HookThread)
+                                  : Outcome::notANumber(text));
             return;
         }
         values[i] = *value;
     }
     const hook::HookInput input{values[0], values[1], values[2], values[3]};
-    const hook::HookCheck check = hook::checkHook(input);
-    if (check == hook::HookCheck::AllZero) {
-        showInformation(this, m_context.language.message(lng419, language::builtInMessage(lng419)));
+    const Outcome out = hook::hookOutcome(input, m_context.language.english());
+    if (!showFailure(this, out, m_context.language))
         return;
-    }
-    if (check == hook::HookCheck::Overflow) {
-        showFloatingPointError(this, errors::Arithmetic::HookThread);
-        return;
-    }
-    if (check != hook::HookCheck::Ok) {
-        showInformation(this, hook::hookCheckText(check));
-        return;
-    }
-    const hook::HookResult result = hook::hookResult(input, m_context.language.english());
-    m_strength->setText(result.strength);
-    m_design->setText(result.designDiameter);
-    m_nominal->setText(result.nominalDiameter);
+    m_strength->setText(out.lines.value(0));
+    m_design->setText(out.lines.value(1));
+    m_nominal->setText(out.lines.value(2));
 }
 
 void TForm5::clear()

@@ -4,7 +4,7 @@
 #include "core/common/NumberText.h"
 #include "core/engineering/RopeTables.h"
 #include "core/order/OrderTexts.h"
-#include "ui/common/MessageBoxes.h"
+#include "ui/common/OutcomeBox.h"
 #include "ui/engineering/RopeTab.h"
 #include "ui/order/TfrmOrderList.h"
 
@@ -95,23 +95,12 @@ void TForm8::calculate(RopeTab* tab)
     const auto length =
         text.trimmed().isEmpty() ? std::optional<long double>(0) : parseNumber(text);
     if (!length) {
-        if (numberTooLarge(text))
-            showFloatingPointError(this, errors::Arithmetic::RopeMass);
-        else
-            showConversionError(this, text);
+        showFailure(this, numberTooLarge(text) ? Outcome::floatError(errors::Arithmetic::RopeMass)
+                                               : Outcome::notANumber(text));
         return;
     }
     m_lastTab = tab;
-    switch (tab->calculate(*length, m_context.language.english())) {
-    case RopeTab::Outcome::NoDiameter:
-        showInformation(this, QStringLiteral("Выберите диаметр каната из списка"));
-        break;
-    case RopeTab::Outcome::Overflow:
-        showFloatingPointError(this, errors::Arithmetic::RopeMass);
-        break;
-    case RopeTab::Outcome::Written:
-        break;
-    }
+    showFailure(this, tab->calculate(*length, m_context.language.english()));
 }
 
 void TForm8::clearAll()

@@ -8,6 +8,8 @@
 
 using namespace tolvex;
 
+Q_DECLARE_METATYPE(tolvex::OutcomeStatus)
+
 class tst_hookThread : public QObject
 {
     Q_OBJECT
@@ -19,55 +21,64 @@ private slots:
 void tst_hookThread::hook_data()
 {
     QTest::addColumn<QStringList>("inputs"); // Q, σт, s, p
-    QTest::addColumn<int>("check");
+    QTest::addColumn<OutcomeStatus>("status");
+    QTest::addColumn<QString>("says"); // a word of the information text
     QTest::addColumn<QStringList>("lines");
-    using C = hook::HookCheck;
-    QTest::newRow("100/240/2/3") << QStringList{"100", "240", "2", "3"} << int(C::Ok)
+    using S = OutcomeStatus;
+    QTest::newRow("100/240/2/3") << QStringList{"100", "240", "2", "3"} << S::Done << QString()
                                  << QStringList{"120 МПа", "103,00 мм.", "105,70 мм."};
-    QTest::newRow("50/300/1,5/2") << QStringList{"50", "300", "1,5", "2"} << int(C::Ok)
+    QTest::newRow("50/300/1,5/2") << QStringList{"50", "300", "1,5", "2"} << S::Done << QString()
                                   << QStringList{"200 МПа", "56,418 мм.", "58,218 мм."};
-    QTest::newRow("cut not rounded") << QStringList{"10", "235", "1,4", "0"} << int(C::Ok)
+    QTest::newRow("cut not rounded") << QStringList{"10", "235", "1,4", "0"} << S::Done << QString()
                                      << QStringList{"167,85 МПа", "27,541 мм.", "27,541 мм."};
-    QTest::newRow("all zero") << QStringList{"0", "0", "0", "0"} << int(C::AllZero)
+    QTest::newRow("all zero") << QStringList{"0", "0", "0", "0"} << S::Refused << QString()
                               << QStringList{};
-    QTest::newRow("pitch only") << QStringList{"0", "0", "0", "2"} << int(C::ZeroSafety)
-                                << QStringList{};
-    QTest::newRow("zero safety") << QStringList{"100", "240", "0", "3"} << int(C::ZeroSafety)
-                                 << QStringList{};
-    QTest::newRow("zero yield") << QStringList{"100", "0", "2", "3"} << int(C::ZeroYield)
+    QTest::newRow("pitch only") << QStringList{"0", "0", "0", "2"} << S::Information
+                                << "Коэффициент" << QStringList{};
+    QTest::newRow("zero safety") << QStringList{"100", "240", "0", "3"} << S::Information
+                                 << "Коэффициент" << QStringList{};
+    QTest::newRow("zero yield") << QStringList{"100", "0", "2", "3"} << S::Information << "Предел"
                                 << QStringList{};
     // Refused as the refusal text says: any input below zero, also where the signs
     // would cancel out under the root.
-    QTest::newRow("negative load")
-        << QStringList{"-100", "240", "2", "3"} << int(C::Negative) << QStringList{};
-    QTest::newRow("negative load and yield")
-        << QStringList{"-100", "-240", "2", "3"} << int(C::Negative) << QStringList{};
+    QTest::newRow("negative load") << QStringList{"-100", "240", "2", "3"} << S::Information
+                                   << "отрицательными" << QStringList{};
+    QTest::newRow("negative load and yield") << QStringList{"-100", "-240", "2", "3"}
+                                             << S::Information << "отрицательными" << QStringList{};
     QTest::newRow("negative yield and safety")
-        << QStringList{"100", "-240", "-2", "3"} << int(C::Negative) << QStringList{};
-    QTest::newRow("negative pitch")
-        << QStringList{"100", "240", "2", "-3"} << int(C::Negative) << QStringList{};
+        << QStringList{"100", "-240", "-2", "3"} << S::Information << "отрицательными"
+        << QStringList{};
+    QTest::newRow("negative pitch") << QStringList{"100", "240", "2", "-3"} << S::Information
+                                    << "отрицательными" << QStringList{};
     QTest::newRow("negative load, zero safety")
-        << QStringList{"-100", "240", "0", "3"} << int(C::Negative) << QStringList{};
+        << QStringList{"-100", "240", "0", "3"} << S::Information << "отрицательными"
+        << QStringList{};
     QTest::newRow("strength beyond a double")
-        << QStringList{"100", "1E308", "0,5", "3"} << int(C::Overflow) << QStringList{};
-    QTest::newRow("no load") << QStringList{"0", "240", "2", "3"} << int(C::Ok)
+        << QStringList{"100", "1E308", "0,5", "3"} << S::FloatError << QString() << QStringList{};
+    QTest::newRow("no load") << QStringList{"0", "240", "2", "3"} << S::Done << QString()
                              << QStringList{"120 МПа", "0 мм.", "2,7 мм."};
 }
 
 void tst_hookThread::hook()
 {
     QFETCH(QStringList, inputs);
-    QFETCH(int, check);
+    QFETCH(OutcomeStatus, status);
+    QFETCH(QString, says);
     QFETCH(QStringList, lines);
     const QChar comma(QLatin1Char(','));
     const hook::HookInput in{*parseNumber(inputs[0], comma), *parseNumber(inputs[1], comma),
                              *parseNumber(inputs[2], comma), *parseNumber(inputs[3], comma)};
-    QCOMPARE(int(hook::checkHook(in)), check);
-    if (lines.isEmpty())
-        return;
-    const hook::HookResult r = hook::hookResult(in, false, comma);
-    QCOMPARE((QStringList{r.strength, r.designDiameter, r.nominalDiameter}), lines);
-    QCOMPARE(hook::hookResult(in, true, comma).strength.right(4), QStringLiteral(" MPa"));
+    const Outcome out = hook::hookOutcome(in, false, comma);
+    QCOMPARE(out.status, status);
+    QCOMPARE(out.lines, lines);
+    if (status == OutcomeStatus::Refused)
+        QCOMPARE(out.messageKey, 419);
+    if (status == OutcomeStatus::FloatError)
+        QCOMPARE(out.arithmetic, errors::Arithmetic::HookThread);
+    QVERIFY2(out.message.contains(says), qPrintable(out.message));
+    if (status == OutcomeStatus::Done)
+        QCOMPARE(hook::hookOutcome(in, true, comma).lines.value(0).right(4),
+                 QStringLiteral(" MPa"));
 }
 
 TOLVEX_TEST_GUILESS_MAIN(tst_hookThread)

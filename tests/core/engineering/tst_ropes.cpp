@@ -297,11 +297,9 @@ void tst_ropes::ropeLines()
     QFETCH(QString, length);
     QFETCH(bool, english);
     QFETCH(QStringList, lines);
-    const RopeResult r =
-        ropeResult(row(table, diameter.toUtf8().constData()),
-                   *parseNumber(length, QLatin1Char(',')), english, QLatin1Char(','));
-    QCOMPARE((QStringList{r.mass, r.area, r.forces[0], r.forces[1], r.forces[2], r.forces[3]}),
-             lines);
+    const Outcome r = ropeResult(row(table, diameter.toUtf8().constData()),
+                                 *parseNumber(length, QLatin1Char(',')), english, QLatin1Char(','));
+    QCOMPARE(r.lines, lines);
 }
 
 void tst_ropes::sections_data()
