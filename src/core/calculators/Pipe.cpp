@@ -26,7 +26,7 @@ Diameter outerDiameter(DiameterKind kind, long double given, long double wall)
 
 Outcome kindMissing()
 {
-    return missingChoice(pipeKindMissingText());
+    return Outcome::missingChoice(pipeKindMissingText());
 }
 
 // The pipe's cross-section read from its fields, with `quantity` (the length or the
@@ -62,6 +62,18 @@ QString reportStart(const QString& material, const QString& phrase, const PipeFi
            piece("толщина стенки трубы ") + f.wall + piece(" мм.,") + NL;
 }
 
+// A length of pipe: its mass per metre as the weight direction computes it, described
+// by the outer diameter, the wall and the material.
+PositionFacts pipeFacts(const PipeFields& f, long double D, long double s, long double L,
+                        long double density, const QString& material)
+{
+    QString sizes = QStringLiteral("Ø") + formatGeneral(D) + QStringLiteral(" × ") + f.wall +
+                    QStringLiteral(" мм");
+    if (!material.trimmed().isEmpty())
+        sizes += QStringLiteral(", ") + material.trimmed();
+    return {{}, sizes, L, QuantityUnit::Metre, (D - s) * Pi * s * density / 1000};
+}
+
 } // namespace
 
 QString pipeKindMissingText()
@@ -86,6 +98,7 @@ Outcome truba(DiameterKind kind, const PipeFields& f, long double density, const
     Outcome out = finish((D.outer - s) * Pi * s * L * density / 1000);
     if (!out.ok())
         return out;
+    out.position = pipeFacts(f, D.outer, s, L, density, material);
     const QString start = reportStart(material, D.phrase, f) + piece("при длине трубы в ") +
                           f.length + piece(" м.,") + NL + piece("общий вес трубы составит: ");
     if (source == MaterialSource::AlloyBox) {
@@ -96,7 +109,7 @@ Outcome truba(DiameterKind kind, const PipeFields& f, long double density, const
     if (kind == DiameterKind::Outer && withSurface) {
         const long double surface = pipeSurface(D.outer, s, L);
         if (!fitsDouble(surface))
-            return floatError();
+            return Outcome::floatError();
         surfaceLine = piece("общая поверхность трубы составит: ") +
                       cutNumber(formatGeneral(surface), 6) + piece(" кв.м.");
     }
@@ -111,11 +124,14 @@ Outcome truba1(DiameterKind kind, const PipeFields& f, long double density, cons
         return *stop;
     const auto& [D, s, W] = std::get<Section>(section);
 
-    Outcome out = finish(W * 1000 / ((D.outer - s) * Pi * s * density));
-    if (out.ok())
-        out.report = reportStart(material, D.phrase, f) + piece("при весе трубы в ") + f.weight +
-                     piece(" кг.,") + NL + piece("общая длина трубы составит: ") + out.result +
-                     piece(" м.");
+    const long double L = W * 1000 / ((D.outer - s) * Pi * s * density);
+    Outcome out = finish(L);
+    if (!out.ok())
+        return out;
+    out.position = pipeFacts(f, D.outer, s, L, density, material);
+    out.report = reportStart(material, D.phrase, f) + piece("при весе трубы в ") + f.weight +
+                 piece(" кг.,") + NL + piece("общая длина трубы составит: ") + out.result +
+                 piece(" м.");
     return out;
 }
 

@@ -1,13 +1,22 @@
 #include "CoreSupport.h"
+#include "core/calculators/Beams.h"
+#include "core/calculators/Fasteners.h"
+#include "core/calculators/Pipe.h"
 #include "core/calculators/RoundBar.h"
+#include "core/engineering/RopeCalculation.h"
+#include "core/geometry/FlatBlanks.h"
 #include "core/order/OrderList.h"
 
 #include <QTest>
+#include <functional>
 
 using namespace tolvex;
 using namespace tolvex::order;
 
 Q_DECLARE_METATYPE(tolvex::order::ReadError)
+using Calculation = std::function<tolvex::Outcome()>;
+Q_DECLARE_METATYPE(Calculation)
+Q_DECLARE_METATYPE(tolvex::QuantityUnit)
 
 namespace
 {
@@ -21,6 +30,66 @@ Position position(const QString& product, const QString& description, long doubl
 const QByteArray Bom("\xEF\xBB\xBF");
 const QByteArray Header = Bom + "№;Наименование;Описание;Количество;Ед.;Масса ед., кг;Масса, кг;"
                                 "Цена, руб./т;Стоимость, руб.\r\n";
+
+// Calculations of each kind with their positions' quantity, unit and mass, by hand.
+struct Calculated {
+    const char* name;
+    Calculation calculation;
+    QString quantity;
+    QuantityUnit unit;
+    QString mass;
+};
+
+QList<Calculated> calculated()
+{
+    const long double steel = 7.85L;
+    const QString material = QStringLiteral("Сталь");
+    return {
+        // 57 × 3,5 mm, 1 m: (57 − 3,5) × π × 3,5 × 1 × 7,85 / 1000.
+        {"pipe",
+         [=] {
+             return calc::truba(calc::DiameterKind::Outer, {"57", "3,5", "1", "0"}, steel, material,
+                                calc::MaterialSource::MaterialBox, false);
+         },
+         "1", QuantityUnit::Metre, "4,61786631141981"},
+        // Channel 20: 18,4 kg/m × 12 m.
+        {"channel",
+         [] {
+             return calc::shveler(11, "20", {"12", "0"});
+         },
+         "12", QuantityUnit::Metre, "220,8"},
+        // Sheet 2 × 1000 × 2000 mm: 2 000 000 mm² × 2 mm × 7,85 / 10⁶.
+        {"sheet",
+         [=] {
+             return calc::squareSheetWeight(calc::Profile::Sheet, {"1000", "2000", "2", "0"}, steel,
+                                            material);
+         },
+         "1", QuantityUnit::Piece, "31,4"},
+        // Ten bolts M12 × 50 with their nuts: (0,0593 + 0,015) × 10.
+        {"bolt set",
+         [] {
+             return calc::bolt({8, "12"}, {5, "50"}, "10");
+         },
+         "10", QuantityUnit::Piece, "0,743"},
+        // Triangle 300, 400, 500 mm of 2 mm steel: 60 000 mm² × 2 × 7,85 / 10⁶.
+        {"flat blank",
+         [=] {
+             return geometry::computeBlank(geometry::Blank::TreugProizv3,
+                                           {"300", "400", "500", "2"}, steel,
+                                           geometry::LineLanguage::Russian, u',');
+         },
+         "1", QuantityUnit::Piece, "0,942"},
+        // Single-lay rope 5.0, 100 m: 0,122 kg/m × 100.
+        {"rope",
+         [] {
+             for (const ropes::RopeRow& r : ropes::ropeConstructions().front().rows)
+                 if (qstrcmp(r.diameter, "5.0") == 0)
+                     return ropes::ropeResult(r, 100, false, u',');
+             return Outcome::nothing();
+         },
+         "100", QuantityUnit::Metre, "12,2"},
+    };
+}
 
 } // namespace
 
@@ -48,6 +117,43 @@ private slots:
         const QStringList row = cells(list.at(0), 0, u',');
         QCOMPARE(row.value(Cost), QStringLiteral("1257,74"));
         QCOMPARE(row.value(Unit), QStringLiteral("м"));
+    }
+
+    // One position from each kind of calculation: its quantity, unit and mass as the
+    // calculation gives them.
+    void positionsFromCalculations_data()
+    {
+        QTest::addColumn<Calculation>("calculation");
+        QTest::addColumn<QString>("quantity");
+        QTest::addColumn<QuantityUnit>("unit");
+        QTest::addColumn<QString>("mass");
+        for (const Calculated& c : calculated())
+            QTest::newRow(c.name) << c.calculation << c.quantity << c.unit << c.mass;
+    }
+    void positionsFromCalculations()
+    {
+        QFETCH(Calculation, calculation);
+        const Outcome out = calculation();
+        QVERIFY(out.ok());
+        QVERIFY(out.position.valid());
+        QTEST(out.position.unit, "unit");
+        OrderList list;
+        list.add({out.position, {}});
+        const QStringList row = cells(list.at(0), 0, u',');
+        QTEST(row.value(Quantity), "quantity");
+        QTEST(row.value(Mass), "mass");
+    }
+
+    // All of them in one list: the total is the sum of the rows' masses,
+    // 4,61786631141981 + 220,8 + 31,4 + 0,743 + 0,942 + 12,2 = 270,70286631141981.
+    void totalOfCalculations()
+    {
+        OrderList list;
+        for (const Calculated& c : calculated())
+            list.add({c.calculation().position, {}});
+        const Totals t = list.totals();
+        QCOMPARE(t.count, 6);
+        QCOMPARE(massText(t.mass, u','), QStringLiteral("270,70286631142"));
     }
 
     // Totals add the rows' masses and the costs of the priced rows; removing rows and
