@@ -15,9 +15,11 @@ struct TableMeasurements {
     qreal headerHeight = 0;    // the header row at full size
     qreal rowHeight = 0;       // one table row at full size
     int rowCount = 0;
-    qreal firstTop = 0; // above the table on the first page (title, drawing)
-    qreal laterTop = 0; // above the table on the following pages (the title line)
-    qreal bottom = 0;   // under the table on every page (notes, page number)
+    QList<qreal> rowHeights; // each row at full size where rows differ; else every row is rowHeight
+    bool landscape = false;  // the paper turned whatever the table's width
+    qreal firstTop = 0;      // above the table on the first page (title, drawing)
+    qreal laterTop = 0;      // above the table on the following pages (the title line)
+    qreal bottom = 0;        // under the table on every page (notes, page number)
 };
 
 struct TablePlan {
@@ -30,9 +32,9 @@ struct TablePlan {
 
 constexpr qreal tableMargin = 10.0;
 
-// Portrait when the table fits its width, else landscape, reduced only when it is
-// wider still; then as many rows on each page as fit under its top and the
-// repeated header, above its bottom.
+// Portrait when the table fits its width (unless landscape is asked for), else
+// landscape, reduced only when it is wider still; then as many rows on each page as
+// fit under its top and the repeated header, above its bottom (at least one).
 TablePlan planTable(const TableMeasurements& measured);
 
 } // namespace tolvex::report

@@ -460,6 +460,13 @@ PrintJob orderJob(const order::OrderList& list, const order::Wording& words)
     d.heading =
         words(Text::SheetDate).arg(QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")));
     d.pictureSpace = false;
+    // Legible at a workbench: the text near the result sheet's size, rows with room
+    // around it, the product and its description wrapped inside their cells.
+    d.cellPoints = 11;
+    d.cellPadding = 1.8;
+    d.landscape = true;
+    d.wrapColumns = {order::Product, order::Description};
+    d.totalsRow = true;
     d.headers = order::headings(words);
     for (int row = 0; row < list.size(); ++row)
         d.rows << order::cells(list.at(row), row, point());

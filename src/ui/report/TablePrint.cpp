@@ -20,7 +20,6 @@ namespace
 {
 
 constexpr qreal mmPerInch = 25.4;
-constexpr qreal cellPadding = 1.0;  // mm, each side of a cell's text
 constexpr qreal pictureHeight = 55; // mm, the drawing on the first sheet
 constexpr qreal gap = 3;            // mm, between the blocks of a sheet
 
@@ -43,9 +42,9 @@ QFont headingFont()
 {
     return printFont(10);
 }
-QFont cellFont()
+QFont cellFont(const TableDocument& d, bool bold = false)
 {
-    return printFont(7.5);
+    return printFont(d.cellPoints, bold);
 }
 QFont noteFont()
 {
@@ -82,10 +81,60 @@ struct Layout {
     QList<qreal> widths; // mm at full size
     qreal headerHeight = 0;
     qreal rowHeight = 0;
+    QList<qreal> rowHeights; // where wrapped rows differ
     qreal headingHeight = 0;
     qreal titleHeight = 0;
     qreal noteHeight = 0;
 };
+
+bool isTotals(const TableDocument& d, qsizetype row)
+{
+    return d.totalsRow && row == d.rows.size() - 1;
+}
+
+int cellFlags(const TableDocument& d, qsizetype column)
+{
+    if (d.wrapColumns.contains(int(column)))
+        return Qt::AlignVCenter | Qt::AlignLeft | Qt::TextWordWrap;
+    return Qt::AlignVCenter | (column == 0 ? Qt::AlignLeft : Qt::AlignHCenter);
+}
+
+// The wrapping columns share what the others leave of the paper's width: a column
+// whose text needs less than an even share keeps its width, the others share the
+// rest evenly (each no narrower than its longest word); what is left over widens the
+// last of them.
+void shareWidth(const TableDocument& d, QList<qreal>& widths, const QList<qreal>& least)
+{
+    qreal fixed = 0, wrapping = 0;
+    QList<int> open;
+    for (qsizetype c = 0; c < widths.size(); ++c) {
+        if (d.wrapColumns.contains(int(c))) {
+            wrapping += widths[c];
+            open << int(c);
+        } else {
+            fixed += widths[c];
+        }
+    }
+    const bool landscape = d.landscape || fixed + wrapping > 210 - 2 * report::tableMargin;
+    qreal room = (landscape ? 297 : 210) - 2 * report::tableMargin - fixed;
+    if (open.isEmpty() || room <= 0)
+        return;
+    const int last = open.back();
+    for (bool settled = false; !settled && !open.isEmpty();) {
+        settled = true;
+        const qreal share = room / qreal(open.size());
+        for (qsizetype i = open.size() - 1; i >= 0; --i)
+            if (widths[open[i]] <= share) {
+                room -= widths[open[i]];
+                open.removeAt(i);
+                settled = false;
+            }
+    }
+    for (int c : open)
+        widths[c] = std::max(least[c], room / qreal(open.size()));
+    if (open.isEmpty() && room > 0)
+        widths[last] += room;
+}
 
 Layout measure(const TableDocument& d)
 {
@@ -93,29 +142,57 @@ Layout measure(const TableDocument& d)
     fine.setDotsPerMeterX(47244); // 1200 dpi
     fine.setDotsPerMeterY(47244);
     const Scale s(&fine);
-    const QFont cell = cellFont();
+    const QFont cell = cellFont(d);
     const QFontMetricsF cells(cell, &fine);
+    const QFontMetricsF totals(cellFont(d, true), &fine);
+    const qreal padding = d.cellPadding;
 
     Layout l;
+    QList<qreal> least; // the longest word of each column
     for (qsizetype c = 0; c < d.headers.size(); ++c) {
-        qreal width = 0;
-        for (const QStringList& row : d.rows)
-            width = std::max(width, cells.horizontalAdvance(row.value(c)));
+        const bool wraps = d.wrapColumns.contains(int(c));
+        qreal width = 0, word = 0;
+        for (qsizetype r = 0; r < d.rows.size(); ++r) {
+            const QFontMetricsF& metrics = isTotals(d, r) ? totals : cells;
+            const QString text = d.rows[r].value(c);
+            width = std::max(width, metrics.horizontalAdvance(text));
+            if (wraps)
+                for (const QString& part : text.split(u' ', Qt::SkipEmptyParts))
+                    word = std::max(word, metrics.horizontalAdvance(part) * 1.05);
+        }
         // The header wraps at its spaces: its longest word sets the least width.
         QTextDocument doc;
         setHeaderHtml(doc, &fine, d.headers[c], cell, 1e6);
         const QString plain = doc.toPlainText();
-        for (const QString& word : plain.split(u' ', Qt::SkipEmptyParts))
-            width = std::max(width, cells.horizontalAdvance(word) * 1.05);
-        l.widths << s.mm(width) + 2 * cellPadding;
+        for (const QString& part : plain.split(u' ', Qt::SkipEmptyParts))
+            word = std::max(word, cells.horizontalAdvance(part) * 1.05);
+        width = std::max(width, word);
+        l.widths << s.mm(width) + 2 * padding;
+        least << s.mm(word) + 2 * padding;
     }
+    if (!d.wrapColumns.isEmpty())
+        shareWidth(d, l.widths, least);
     for (qsizetype c = 0; c < d.headers.size(); ++c) {
         QTextDocument doc;
-        setHeaderHtml(doc, &fine, d.headers[c], cell, s.px(l.widths[c] - 2 * cellPadding));
+        setHeaderHtml(doc, &fine, d.headers[c], cell, s.px(l.widths[c] - 2 * padding));
         l.headerHeight = std::max(l.headerHeight, s.mm(doc.size().height()));
     }
-    l.headerHeight += 2 * cellPadding;
-    l.rowHeight = s.mm(cells.height()) + cellPadding;
+    l.headerHeight += 2 * padding;
+    l.rowHeight = s.mm(cells.height()) + padding;
+    if (!d.wrapColumns.isEmpty()) {
+        // Every row as high as its most wrapped cell, padded above and below.
+        for (qsizetype r = 0; r < d.rows.size(); ++r) {
+            const QFontMetricsF& metrics = isTotals(d, r) ? totals : cells;
+            qreal height = metrics.height();
+            for (qsizetype c = 0; c < l.widths.size(); ++c)
+                height = std::max(
+                    height, metrics
+                                .boundingRect(QRectF(0, 0, s.px(l.widths[c] - 2 * padding), 1e6),
+                                              cellFlags(d, c), d.rows[r].value(c))
+                                .height());
+            l.rowHeights << s.mm(height) + 2 * padding;
+        }
+    }
     l.titleHeight = s.mm(QFontMetricsF(titleFont(), &fine).height());
     const qreal width = 210 - 2 * report::tableMargin; // wraps on the narrower paper
     l.headingHeight =
@@ -132,6 +209,8 @@ Layout measure(const TableDocument& d)
     m.columnWidths = l.widths;
     m.headerHeight = l.headerHeight;
     m.rowHeight = l.rowHeight;
+    m.rowHeights = l.rowHeights;
+    m.landscape = d.landscape;
     m.rowCount = int(d.rows.size());
     m.firstTop =
         l.titleHeight + gap + l.headingHeight + gap + (d.pictureSpace ? pictureHeight + gap : 0);
@@ -144,7 +223,8 @@ Layout measure(const TableDocument& d)
 void drawTableRows(QPainter& p, const Scale& s, const TableDocument& d, const Layout& l, int first,
                    int end)
 {
-    const QFont cell = cellFont();
+    const QFont cell = cellFont(d);
+    const qreal padding = d.cellPadding;
     const QPen grid(Qt::black, s.px(0.15));
     p.setPen(grid);
     qreal x = 0;
@@ -159,24 +239,23 @@ void drawTableRows(QPainter& p, const Scale& s, const TableDocument& d, const La
         p.fillRect(box, QColor(235, 235, 235));
         p.drawRect(box);
         QTextDocument doc;
-        setHeaderHtml(doc, p.device(), d.headers[c], cell, box.width() - s.px(2 * cellPadding));
+        setHeaderHtml(doc, p.device(), d.headers[c], cell, box.width() - s.px(2 * padding));
         p.save();
-        p.translate(box.left() + s.px(cellPadding),
+        p.translate(box.left() + s.px(padding),
                     box.top() + (box.height() - doc.size().height()) / 2);
         QAbstractTextDocumentLayout::PaintContext context;
         context.palette.setColor(QPalette::Text, Qt::black);
         doc.documentLayout()->draw(&p, context);
         p.restore();
     }
-    p.setFont(cell);
     qreal y = s.px(l.headerHeight);
     for (int r = first; r < end; ++r) {
-        const qreal h = s.px(l.rowHeight);
+        p.setFont(cellFont(d, isTotals(d, r)));
+        const qreal h = s.px(l.rowHeights.isEmpty() ? l.rowHeight : l.rowHeights[r]);
         for (qsizetype c = 0; c < l.widths.size(); ++c) {
             const QRectF box(lefts[c], y, s.px(l.widths[c]), h);
             p.drawRect(box);
-            p.drawText(box.adjusted(s.px(cellPadding), 0, -s.px(cellPadding), 0),
-                       Qt::AlignVCenter | (c == 0 ? Qt::AlignLeft : Qt::AlignHCenter),
+            p.drawText(box.adjusted(s.px(padding), 0, -s.px(padding), 0), cellFlags(d, c),
                        d.rows[r].value(c));
         }
         y += h;

@@ -234,6 +234,53 @@ private slots:
                  qPrintable(cell(list, 0, order::Description)));
     }
 
+    // A solid: the prism of base 10 000 mm² and height 1000 mm in steel weighs
+    // 10 000 × 1000 × 7,85 / 10⁶ = 78,5 kg a piece. A refused calculation (the base too
+    // large for its perimeter) leaves nothing to add.
+    void solidPosition()
+    {
+        ProgramFolder folder;
+        RunningProgram p;
+        auto* solids = qobject_cast<GeometryWindow*>(p.window(QStringLiteral("frmVolume")));
+        solids->showPage(0, 0);
+        auto* toList = solids->findChild<QPushButton*>(QStringLiteral("btnToListfrmVolume"));
+        QVERIFY(toList);
+        {
+            ModalWatcher watcher;
+            toList->click();
+            QCOMPARE(watcher.texts(), QStringList{NothingToAdd});
+        }
+        auto* box = solids->findChild<QComboBox*>(QStringLiteral("RzComboBox1"));
+        pick(box, box->findText(Steel));
+        const auto setFields = [solids](const QStringList& texts) {
+            for (int i = 0; i < texts.size(); ++i)
+                solids->findChild<QLineEdit*>(QStringLiteral("RzNumericEdit%1").arg(i + 1))
+                    ->setText(texts[i]);
+        };
+        auto* compute = solids->findChild<QPushButton*>(QStringLiteral("RzBitBtn1"));
+        setFields({"500", "10000", "1000"});
+        compute->click();
+        setFields({"100", "10000", "1000"});
+        {
+            ModalWatcher watcher;
+            compute->click();
+            toList->click();
+            QCOMPARE(watcher.texts().size(), 2);
+            QCOMPARE(watcher.texts().last(), NothingToAdd);
+        }
+        setFields({"500", "10000", "1000"});
+        compute->click();
+        toList->click();
+        TfrmOrderList* list = orderList(p);
+        QCOMPARE(list->list().size(), 1);
+        QCOMPARE(cell(list, 0, order::Product), QStringLiteral("Призма"));
+        QCOMPARE(cell(list, 0, order::Quantity), QStringLiteral("1"));
+        QCOMPARE(cell(list, 0, order::Unit), QStringLiteral("шт."));
+        QCOMPARE(cell(list, 0, order::Mass), QStringLiteral("78,5"));
+        QVERIFY2(cell(list, 0, order::Description).contains(Steel),
+                 qPrintable(cell(list, 0, order::Description)));
+    }
+
     // A rope by the metre: the list's mass is the one the rope window wrote.
     void ropePosition()
     {
@@ -324,23 +371,36 @@ private slots:
     }
 
     // A printed list: every position, the header on every sheet, the totals at the
-    // end. Forty positions fill less than one sheet of the table's small print; three
-    // hundred take three sheets.
+    // end, in text large enough to read at a workbench: forty positions take three
+    // sheets. A long description wraps inside its cell, every word of it printed.
     void printedList_data()
     {
         QTest::addColumn<int>("positions");
         QTest::addColumn<int>("leastPages");
-        QTest::addColumn<QString>("totalMass"); // positions × 36 m × 4,62 kg/m
-        QTest::addColumn<QString>("totalCost"); // at 90 руб./кг
-        QTest::newRow("40") << 40 << 1 << "6652,8"
+        QTest::addColumn<QString>("description"); // %1: the position's number
+        QTest::addColumn<QStringList>("marks");   // of each position, printed whole
+        QTest::addColumn<QString>("totalMass");   // positions × 36 m × 4,62 kg/m
+        QTest::addColumn<QString>("totalCost");   // at 90 руб./кг
+        const QString pipe = QStringLiteral("57 × 3,5 мм, позиция %1");
+        const QStringList mark{QStringLiteral("позиция %1")};
+        QTest::newRow("40") << 40 << 3 << pipe << mark << "6652,8"
                             << "598752,00";
-        QTest::newRow("200") << 200 << 3 << "33264"
+        QTest::newRow("200") << 200 << 10 << pipe << mark << "33264"
                              << "2993760,00";
+        QTest::newRow("40, long descriptions")
+            << 40 << 3
+            << QStringLiteral("позиция-%1 канат двойной свивки типа ЛК-Р конструкции "
+                              "6х19(1+6+6/6)+1 о.с., ГОСТ 2688-80, маркировочная группа 1770, "
+                              "грузовой, оцинкованный по группе С, конец-%1")
+            << QStringList{QStringLiteral("позиция-%1"), QStringLiteral("конец-%1")} << "6652,8"
+            << "598752,00";
     }
     void printedList()
     {
         QFETCH(int, positions);
         QFETCH(int, leastPages);
+        QFETCH(QString, description);
+        QFETCH(QStringList, marks);
         QFETCH(QString, totalMass);
         QFETCH(QString, totalCost);
         if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
@@ -350,9 +410,8 @@ private slots:
         RunningProgram p({QStringLiteral("--print-to"), pdf});
         TfrmOrderList* list = orderList(p);
         for (int i = 0; i < positions; ++i)
-            list->addPosition({QStringLiteral("Труба"),
-                               QStringLiteral("57 × 3,5 мм, позиция %1").arg(i + 1), 36,
-                               QuantityUnit::Metre, 4.62});
+            list->addPosition(
+                {QStringLiteral("Труба"), description.arg(i + 1), 36, QuantityUnit::Metre, 4.62});
         list->table()->selectAll();
         list->setPriceForSelected(90000);
         list->print();
@@ -362,7 +421,7 @@ private slots:
         QVERIFY2(pages.hasMatch(), qPrintable(info));
         const int count = pages.captured(1).toInt();
         QVERIFY2(count >= leastPages, qPrintable(info));
-        QVERIFY(info.contains(QStringLiteral("595 x 842 pts")));
+        QVERIFY2(info.contains(QStringLiteral("842 x 595 pts")), qPrintable(info)); // A4 landscape
         const QString text =
             run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
         const QStringList sheets = text.split(u'\f', Qt::SkipEmptyParts);
@@ -372,14 +431,17 @@ private slots:
             QVERIFY(sheet.contains(QStringLiteral("Стоимость,"))); // the heading wraps
         }
         for (int i = 1; i <= positions; ++i)
-            QVERIFY2(text.contains(QRegularExpression(QStringLiteral("позиция %1\\s").arg(i))),
-                     qPrintable(QString::number(i)));
+            for (const QString& mark : marks)
+                QVERIFY2(text.contains(QRegularExpression(QRegularExpression::escape(mark.arg(i)) +
+                                                          QStringLiteral("\\s"))),
+                         qPrintable(mark.arg(i)));
         QVERIFY(sheets.last().contains(QStringLiteral("Позиций: %1").arg(positions)));
         QVERIFY(sheets.last().contains(totalMass));
         QVERIFY(sheets.last().contains(totalCost));
         if (!qEnvironmentVariableIsEmpty("TOLVEX_SHOTS"))
             QFile::copy(pdf, qEnvironmentVariable("TOLVEX_SHOTS") +
-                                 QStringLiteral("/orderList%1.pdf").arg(positions));
+                                 QStringLiteral("/orderList %1.pdf")
+                                     .arg(QString::fromUtf8(QTest::currentDataTag())));
     }
 };
 
