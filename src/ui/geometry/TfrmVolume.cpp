@@ -1,5 +1,6 @@
 #include "ui/geometry/TfrmVolume.h"
 
+#include "core/app/LanguageKeys.h"
 #include "core/common/NumberText.h"
 #include "core/geometry/Solids.h"
 #include "core/order/OrderTexts.h"
@@ -80,9 +81,13 @@ void TfrmVolume::build()
     connect(exitButton, &QPushButton::clicked, this, &QWidget::close);
 
     // "В список": the solid of the last calculation as one piece of the order list.
-    auto* toList = new QPushButton(order::builtInText(order::Text::AddButton), this);
+    // Its texts in the language applied last: the window may be made after the switch.
+    const auto listText = [](order::Text id) {
+        return language::currentMessage(order::textNumber(id));
+    };
+    auto* toList = new QPushButton(listText(order::Text::AddButton), this);
     toList->setObjectName(QStringLiteral("btnToListfrmVolume"));
-    toList->setToolTip(order::builtInText(order::Text::AddHint));
+    toList->setToolTip(listText(order::Text::AddHint));
     toList->setAutoDefault(false);
     connect(toList, &QPushButton::clicked, this, [this] {
         if (m_windows)
