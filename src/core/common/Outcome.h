@@ -13,7 +13,7 @@ namespace tolvex
 {
 
 enum class OutcomeStatus {
-    Done,          // result, lines, report and position are set
+    Done,          // the result, lines, report and position the calculation has are set
     Refused,       // a tested input refuses: the message `messageKey` (or `message`)
     NotANumber,    // `badText` is no number: the general conversion error
     FloatError,    // the arithmetic failed (division by zero, overflow) in `arithmetic`
