@@ -1,5 +1,6 @@
 #include "core/geometry/FlatBlanks.h"
 
+#include "core/app/LanguageKeys.h"
 #include "core/calculators/Calculation.h"
 #include "core/common/NumberText.h"
 #include "core/geometry/GeometryNumbers.h"
@@ -220,8 +221,7 @@ BlankOutcome computeBlank(Blank which, const QStringList& fieldTexts, long doubl
 
 QString noTriangleText()
 {
-    return QStringLiteral("Треугольник с такими сторонами не существует: "
-                          "каждая сторона должна быть меньше суммы двух других.");
+    return language::builtInMessage(language::says::NoTriangle);
 }
 
 } // namespace tolvex::geometry
