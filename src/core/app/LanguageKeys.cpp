@@ -1,6 +1,7 @@
 #include "core/app/LanguageKeys.h"
 
 #include "core/geometry/ShaftTexts.h"
+#include "core/modules/ModuleDescriptions.h"
 #include "core/order/OrderTexts.h"
 
 #include <QHash>
@@ -59,7 +60,21 @@ QStringList targetWindows()
             QStringLiteral("frmMassUnits"),
             QStringLiteral("frmAreaUnits"),
             QStringLiteral("frmProfileTables"),
-            QStringLiteral("Form32")};
+            QStringLiteral("Form32"),
+            QStringLiteral("frmSquareCalc"),
+            QStringLiteral("frmPerimetrCalc"),
+            QStringLiteral("Form3"),
+            QStringLiteral("Form13"),
+            QStringLiteral("Form14"),
+            QStringLiteral("Form15"),
+            QStringLiteral("Form16"),
+            QStringLiteral("Form20"),
+            QStringLiteral("Form21"),
+            QStringLiteral("Form22"),
+            QStringLiteral("Form23"),
+            QStringLiteral("Form25"),
+            QStringLiteral("Prof_trub"),
+            QStringLiteral("Form28")};
 }
 
 const std::vector<Target>& formTargets()
@@ -450,6 +465,42 @@ const std::vector<Target>& formTargets()
         {u"LNG_8", u"frmGeneral", u"trayN4", K::Caption, -1, u"Алюминий и Медь"},
         {u"LNG_221", u"frmGeneral", u"trayN26", K::Caption, -1, u"Rotavik - Электродвигатели"},
         {u"LNG_38", u"frmGeneral", u"trayN75", K::Caption, -1, u"Выход"},
+        // frmGeneral: the texts the window had without a key
+        {u"LNG_1200", u"frmGeneral", u"ComboBox18", K::Item, 0, u"Ромбическое рифление 2,5"},
+        {u"LNG_1201", u"frmGeneral", u"ComboBox18", K::Item, 1, u"Ромбическое рифление 3,0"},
+        {u"LNG_1202", u"frmGeneral", u"ComboBox18", K::Item, 2, u"Ромбическое рифление 4,0"},
+        {u"LNG_1203", u"frmGeneral", u"ComboBox18", K::Item, 3, u"Ромбическое рифление 5,0"},
+        {u"LNG_1204", u"frmGeneral", u"ComboBox18", K::Item, 4, u"Ромбическое рифление 6,0"},
+        {u"LNG_1205", u"frmGeneral", u"ComboBox18", K::Item, 5, u"Ромбическое рифление 8,0"},
+        {u"LNG_1206", u"frmGeneral", u"ComboBox18", K::Item, 6, u"Ромбическое рифление 10,0"},
+        {u"LNG_1207", u"frmGeneral", u"ComboBox18", K::Item, 7, u"Ромбическое рифление 12,0"},
+        {u"LNG_1208", u"frmGeneral", u"ComboBox18", K::Item, 8, u"Чечевичное рифление 2,5"},
+        {u"LNG_1209", u"frmGeneral", u"ComboBox18", K::Item, 9, u"Чечевичное рифление 3,0"},
+        {u"LNG_1210", u"frmGeneral", u"ComboBox18", K::Item, 10, u"Чечевичное рифление 4,0"},
+        {u"LNG_1211", u"frmGeneral", u"ComboBox18", K::Item, 11, u"Чечевичное рифление 5,0"},
+        {u"LNG_1212", u"frmGeneral", u"ComboBox18", K::Item, 12, u"Чечевичное рифление 6,0"},
+        {u"LNG_1213", u"frmGeneral", u"ComboBox18", K::Item, 13, u"Чечевичное рифление 8,0"},
+        {u"LNG_1214", u"frmGeneral", u"ComboBox18", K::Item, 14, u"Чечевичное рифление 10,0"},
+        {u"LNG_1215", u"frmGeneral", u"ComboBox18", K::Item, 15, u"Чечевичное рифление 12,0"},
+        {u"LNG_1216", u"frmGeneral", u"ComboBox11", K::Item, 0, u"25 х 16"},
+        {u"LNG_1217", u"frmGeneral", u"ComboBox11", K::Item, 1, u"32 х 20"},
+        {u"LNG_1218", u"frmGeneral", u"ComboBox11", K::Item, 2, u"40 х 25"},
+        {u"LNG_1219", u"frmGeneral", u"ComboBox11", K::Item, 3, u"45 х 28"},
+        {u"LNG_1220", u"frmGeneral", u"ComboBox11", K::Item, 4, u"50 х 32"},
+        {u"LNG_1221", u"frmGeneral", u"ComboBox11", K::Item, 5, u"56 х 36"},
+        {u"LNG_1222", u"frmGeneral", u"ComboBox11", K::Item, 6, u"63 х 40"},
+        {u"LNG_1223", u"frmGeneral", u"ComboBox11", K::Item, 7, u"70 х 45"},
+        {u"LNG_1224", u"frmGeneral", u"ComboBox11", K::Item, 8, u"75 х 50"},
+        {u"LNG_1225", u"frmGeneral", u"ComboBox11", K::Item, 9, u"80 х 50"},
+        {u"LNG_1226", u"frmGeneral", u"ComboBox11", K::Item, 10, u"90 х 56"},
+        {u"LNG_1227", u"frmGeneral", u"ComboBox11", K::Item, 11, u"100 х 63"},
+        {u"LNG_1228", u"frmGeneral", u"ComboBox11", K::Item, 12, u"110 х 70"},
+        {u"LNG_1229", u"frmGeneral", u"ComboBox11", K::Item, 13, u"125 х 80"},
+        {u"LNG_1230", u"frmGeneral", u"ComboBox11", K::Item, 14, u"140 х 90"},
+        {u"LNG_1231", u"frmGeneral", u"ComboBox11", K::Item, 15, u"160 х 100"},
+        {u"LNG_1232", u"frmGeneral", u"ComboBox11", K::Item, 16, u"180 х 110"},
+        {u"LNG_1233", u"frmGeneral", u"ComboBox11", K::Item, 17, u"200 х 125"},
+        {u"LNG_1234", u"frmGeneral", u"ComboBox11", K::Item, 18, u"250 х 160"},
         // Form26: pressure units, 15 targets
         {u"LNG_820", u"Form26", u"", K::Title, -1, u"Соотношение единиц давления"},
         {u"LNG_153", u"Form26", u"RzBitBtn1", K::Hint, -1, u"Расчет по bar"},
@@ -647,6 +698,26 @@ const std::vector<Target>& formTargets()
         {u"LNG_228", u"frmVolume", u"Label27", K::Caption, -1, u"Высота. H:"},
         {u"LNG_229", u"frmVolume", u"Label41", K::Caption, -1, u"Радиус, r1:"},
         {u"LNG_230", u"frmVolume", u"Label42", K::Caption, -1, u"Радиус, r2:"},
+        // frmVolume: the texts the window had without a key
+        {u"LNG_1270", u"frmVolume", u"RzBitBtn4", K::Hint, -1, u"Вычислить периметр призмы"},
+        {u"LNG_1271", u"frmVolume", u"RzBitBtn5", K::Hint, -1, u"Вычислить площадь призмы"},
+        {u"LNG_141", u"frmVolume", u"TabSheet1", K::Caption, -1, u"Призма"},
+        {u"LNG_111", u"frmVolume", u"TabSheet2", K::Caption, -1, u"Пирамида"},
+        {u"LNG_207", u"frmVolume", u"TabSheet3", K::Caption, -1, u"Цилиндр"},
+        {u"LNG_78", u"frmVolume", u"TabSheet4", K::Caption, -1, u"Конус"},
+        {u"LNG_210", u"frmVolume", u"TabSheet5", K::Caption, -1, u"Шар"},
+        {u"LNG_194", u"frmVolume", u"TabSheet6", K::Caption, -1, u"Тор"},
+        {u"LNG_137", u"frmVolume", u"TabSheet7", K::Caption, -1, u"Правильная"},
+        {u"LNG_204", u"frmVolume", u"TabSheet8", K::Caption, -1, u"Усеченная"},
+        {u"LNG_138", u"frmVolume", u"TabSheet9", K::Caption, -1, u"Правильный"},
+        {u"LNG_205", u"frmVolume", u"TabSheet10", K::Caption, -1, u"Усеченный"},
+        {u"LNG_138", u"frmVolume", u"TabSheet11", K::Caption, -1, u"Правильный"},
+        {u"LNG_205", u"frmVolume", u"TabSheet12", K::Caption, -1, u"Усеченный"},
+        {u"LNG_210", u"frmVolume", u"TabSheet13", K::Caption, -1, u"Шар"},
+        {u"LNG_174", u"frmVolume", u"TabSheet14", K::Caption, -1, u"Сектор"},
+        {u"LNG_173", u"frmVolume", u"TabSheet15", K::Caption, -1, u"Сегмент"},
+        {u"LNG_136", u"frmVolume", u"TabSheet16", K::Caption, -1, u"Пояс"},
+        {u"LNG_84", u"frmVolume", u"RzLabel1", K::Caption, -1, u"Материал"},
         // Form5: hook shank thread, 11 targets
         {u"LNG_28", u"Form5", u"RzLabel4", K::Caption, -1, u"Выбранный шаг резьбы, p мм."},
         {u"LNG_41", u"Form5", u"RzBitBtn1", K::Caption, -1, u"Вычислить"},
@@ -776,6 +847,11 @@ const std::vector<Target>& formTargets()
         {u"LNG_728", u"frmProfileTables", u"txtBase", K::Caption, -1, u"по подошве"},
         {u"LNG_729", u"frmProfileTables", u"txtToBase", K::Caption, -1, u"до низа подошвы"},
         {u"LNG_730", u"frmProfileTables", u"txtToHead", K::Caption, -1, u"до верха головки"},
+        // frmProfileTables: the texts the window had without a key
+        {u"LNG_1240", u"frmProfileTables", u"txtBy", K::Caption, -1, u" х "},
+        {u"LNG_1241", u"frmProfileTables", u"txtMm", K::Caption, -1, u"мм"},
+        {u"LNG_1242", u"frmProfileTables", u"txtCm", K::Caption, -1, u"см"},
+        {u"LNG_1243", u"frmProfileTables", u"txtKg", K::Caption, -1, u"кг"},
         // Form32: shaft sketch and mass, 23 targets
         {u"LNG_3", u"Form32", u"RzLabel12", K::Caption, -1, u"* Размеры указывать в миллиметрах"},
         {u"LNG_5", u"Form32", u"RzLabel13", K::Caption, -1,
@@ -805,6 +881,42 @@ const std::vector<Target>& formTargets()
         {u"LNG_655", u"Form32", u"RzBitBtn6", K::Caption, -1, u"Печать результатов"},
         {u"LNG_656", u"Form32", u"RzBitBtn7", K::Caption, -1, u"Сохранить эскиз…"},
         {u"LNG_657", u"Form32", u"RzGroupBox2", K::Caption, -1, u"Эскиз вала"},
+        // frmSquareCalc: area of a rectangular base, 5 targets
+        {u"LNG_1260", u"frmSquareCalc", u"", K::Title, -1, u"Площадь основания"},
+        {u"LNG_1261", u"frmSquareCalc", u"RzLabel1", K::Caption, -1, u"Сторона а, мм."},
+        {u"LNG_1262", u"frmSquareCalc", u"RzLabel2", K::Caption, -1, u"Сторона b, мм."},
+        {u"LNG_41", u"frmSquareCalc", u"RzBitBtn1", K::Caption, -1, u"Вычислить"},
+        {u"LNG_1263", u"frmSquareCalc", u"RzBitBtn2", K::Caption, -1, u"Отмена"},
+        // frmPerimetrCalc: perimeter of a rectangular base, 5 targets
+        {u"LNG_1264", u"frmPerimetrCalc", u"", K::Title, -1, u"Вычисление периметра основания"},
+        {u"LNG_1261", u"frmPerimetrCalc", u"RzLabel1", K::Caption, -1, u"Сторона а, мм."},
+        {u"LNG_1262", u"frmPerimetrCalc", u"RzLabel2", K::Caption, -1, u"Сторона b, мм."},
+        {u"LNG_41", u"frmPerimetrCalc", u"RzBitBtn1", K::Caption, -1, u"Вычислить"},
+        {u"LNG_1263", u"frmPerimetrCalc", u"RzBitBtn2", K::Caption, -1, u"Отмена"},
+        // Form3: drawings of the standard sections, 1 target
+        {u"LNG_1250", u"Form3", u"", K::Title, -1, u"Линейные размеры стандартных профилей"},
+        // Form13: checker plate picture, 1 target
+        {u"LNG_83", u"Form13", u"", K::Title, -1, u"Лист рифленный"},
+        // Form14: rebar picture, 1 target
+        {u"LNG_9", u"Form14", u"", K::Title, -1, u"Арматура"},
+        // Form15: equal-leg angle, 1 target
+        {u"LNG_1251", u"Form15", u"", K::Title, -1, u"Уголок стальной равнополочный"},
+        // Form16: unequal-leg angle, 1 target
+        {u"LNG_1252", u"Form16", u"", K::Title, -1, u"Уголок стальной неравнополочный"},
+        // Form20: hollow section, 1 target
+        {u"LNG_1253", u"Form20", u"", K::Title, -1, u"Труба профильная"},
+        // Form21: electrical engineering module, 1 target
+        {u"LNG_1254", u"Form21", u"", K::Title, -1, u"Модуль \"Электротехника\""},
+        // Form22: steel and its alloys, 1 target
+        {u"LNG_1255", u"Form22", u"", K::Title, -1, u"Сталь и её сплавы"},
+        // Form23: aluminium and copper module, 1 target
+        {u"LNG_1256", u"Form23", u"", K::Title, -1, u"Алюминий и медь"},
+        // Form25: rectangular hollow section picture, 1 target
+        {u"LNG_1257", u"Form25", u"", K::Title, -1, u"Прямоугольная трубы"},
+        // Prof_trub: square hollow section picture, 1 target
+        {u"LNG_1258", u"Prof_trub", u"", K::Title, -1, u"Квадратная труба"},
+        // Form28: project support, 1 target
+        {u"LNG_1259", u"Form28", u"", K::Title, -1, u"Поддержка проекта"},
     };
     static const std::vector<Target> table = [] {
         std::vector<Target> out;
@@ -997,19 +1109,42 @@ std::vector<Message> withOrderTexts(std::vector<Message> table)
     return table;
 }
 
+// Then the geometry and picture windows' texts and the module descriptions' paragraphs.
+std::vector<Message> withGeometryAndPictureTexts(std::vector<Message> table)
+{
+    const Message own[] = {
+        {says::MaterialPrompt, QStringLiteral("Укажите материал или его плотность")},
+        {says::AlloyPrompt, QStringLiteral("Укажите необходимый вам сплав из списка")},
+        {says::NoTriangle, QStringLiteral("Треугольник с такими сторонами не существует: "
+                                          "каждая сторона должна быть меньше суммы двух других.")},
+        {says::PrismBaseTooLarge, QStringLiteral("При данном периметре, площадь основания ")},
+        {says::SketchIBeam, QStringLiteral("Двутавр")},
+        {says::SketchChannel, QStringLiteral("Швеллер")},
+        {says::SketchRail, QStringLiteral("Рельс")},
+        {says::SketchAngle, QStringLiteral("Уголок")},
+        {says::PrismBaseLimit, QStringLiteral(" должна быть не более %1 кв.мм.")},
+    };
+    table.insert(table.end(), std::begin(own), std::end(own));
+    for (const auto* rows : {&modules::electricalDescription(), &modules::nonferrousDescription()})
+        for (const modules::DescriptionRow& r : *rows)
+            table.push_back({r.number, QString::fromUtf16(r.builtIn)});
+    return table;
+}
+
 } // namespace
 
 const std::vector<Message>& messages()
 {
-    static const std::vector<Message> table = withOrderTexts(withOwnTexts(withShaftTexts({
-        {419, QStringLiteral("Введите значение, отличное от нуля.")},
-        {421, QStringLiteral("Не удалось открыть модуль «Электротехника».")},
-        {422, QStringLiteral("Не удалось открыть модуль «Алюминий и медь».")},
-        {423,
-         QStringLiteral("Дополнительные модули можно загрузить с домашней страницы программы.")},
-        {424, QStringLiteral("Укажите длину трубы.")},
-        {425, QStringLiteral("Укажите вес трубы.")},
-    })));
+    static const std::vector<Message> table =
+        withGeometryAndPictureTexts(withOrderTexts(withOwnTexts(withShaftTexts({
+            {419, QStringLiteral("Введите значение, отличное от нуля.")},
+            {421, QStringLiteral("Не удалось открыть модуль «Электротехника».")},
+            {422, QStringLiteral("Не удалось открыть модуль «Алюминий и медь».")},
+            {423, QStringLiteral(
+                      "Дополнительные модули можно загрузить с домашней страницы программы.")},
+            {424, QStringLiteral("Укажите длину трубы.")},
+            {425, QStringLiteral("Укажите вес трубы.")},
+        }))));
     return table;
 }
 

@@ -76,6 +76,16 @@ constexpr int ConversionError = 901;
 constexpr int RopeMassError = 902;
 constexpr int HookThreadError = 903;
 constexpr int NotANumber = 904; // %1 the text, %2 an example number
+// The geometry and picture windows' own texts (LNG_1100 and on).
+constexpr int MaterialPrompt = 1100;    // a geometry window's material box before a choice
+constexpr int AlloyPrompt = 1101;       // its alloy box before a choice
+constexpr int NoTriangle = 1102;        // three sides that make no triangle
+constexpr int PrismBaseTooLarge = 1103; // its first line; the second holds the number
+constexpr int PrismBaseLimit = 1108;    // %1 the largest base area, mm²
+constexpr int SketchIBeam = 1104;       // the sketch window's captions
+constexpr int SketchChannel = 1105;
+constexpr int SketchRail = 1106;
+constexpr int SketchAngle = 1107;
 } // namespace says
 
 // The message texts of the language applied last: a number's text from the file, its

@@ -1,5 +1,6 @@
 #include "core/geometry/FlatBlanks.h"
 
+#include "core/app/LanguageKeys.h"
 #include "core/calculators/Calculation.h"
 #include "core/common/NumberText.h"
 #include "core/geometry/GeometryNumbers.h"
@@ -221,8 +222,7 @@ Outcome computeBlank(Blank which, const QStringList& fieldTexts, long double den
 
 QString noTriangleText()
 {
-    return QStringLiteral("Треугольник с такими сторонами не существует: "
-                          "каждая сторона должна быть меньше суммы двух других.");
+    return language::builtInMessage(language::says::NoTriangle);
 }
 
 } // namespace tolvex::geometry

@@ -1,5 +1,6 @@
 #include "core/geometry/Solids.h"
 
+#include "core/app/LanguageKeys.h"
 #include "core/calculators/Calculation.h"
 #include "core/common/NumberText.h"
 #include "core/geometry/GeometryNumbers.h"
@@ -115,9 +116,10 @@ long double prismBaseLimit(long double P)
 
 QString prismBaseMessage(long double limit, QChar decimalPoint)
 {
-    return QStringLiteral("При данном периметре, площадь основания ") + QStringLiteral("\n\r") +
-           QStringLiteral(" должна быть не более ") + formatGeneral(limit, decimalPoint) +
-           QStringLiteral(" кв.мм.");
+    // In the language applied last; the Russian text keeps its "\n\r".
+    return language::currentMessage(language::says::PrismBaseTooLarge) + QStringLiteral("\n\r") +
+           language::currentMessage(language::says::PrismBaseLimit)
+               .arg(formatGeneral(limit, decimalPoint));
 }
 
 Outcome computeSolid(Solid which, const QStringList& fieldTexts, long double density)

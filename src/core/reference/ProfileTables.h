@@ -18,8 +18,8 @@ namespace tolvex::profiles
 enum class Profile { IBeam, Channel, Rail, EqualAngle, UnequalAngle };
 constexpr int ProfileCount = 5;
 
-// Words of the column headers that a language file translates; the letters and
-// units of the headers stay as they are.
+// Words of the column headers that a language file translates; the letters of the
+// headers stay as they are (the window gives the units' letters in its language).
 enum class Words {
     None = -1,
     Number,    // "Номер профиля"

@@ -15,10 +15,12 @@
 #include "ui/common/SettingsNotice.h"
 #include "ui/common/ToolWindow.h"
 #include "ui/common/WindowText.h"
+#include "ui/geometry/WindowMaterialBox.h"
 #include "ui/materials/MaterialBar.h"
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QGroupBox>
 #include <QHash>
@@ -122,6 +124,13 @@ void setItems(QObject* o, const QStringList& items)
         group->setItems(items);
         return;
     }
+    // A list box: its entries take the items in place; an entry without one keeps its text.
+    if (auto* list = qobject_cast<QComboBox*>(o)) {
+        for (int i = 0; i < list->count() && i < items.size(); ++i)
+            if (!items[i].isEmpty())
+                list->setItemText(i, items[i]);
+        return;
+    }
     // A plain framed group of radio buttons: its buttons in order take the items.
     if (auto* box = qobject_cast<QGroupBox*>(o)) {
         const QList<QRadioButton*> buttons =
@@ -176,6 +185,17 @@ void applyToWindow(QWidget* window, const QString& windowName, const language::L
     }
     for (QObject* group : groups)
         setItems(group, items.value(group));
+
+    // A window's own material and alloy lists (the geometry windows) follow the file's.
+    const auto message = [&plan](int number) {
+        for (const auto& [n, text] : plan.messages)
+            if (n == number)
+                return text;
+        return language::builtInMessage(number);
+    };
+    for (auto* box : window->findChildren<WindowMaterialBox*>())
+        box->setTexts(plan.materials, plan.alloys, message(language::says::MaterialPrompt),
+                      message(language::says::AlloyPrompt));
 }
 
 // Puts every "Form" text of the plan into its target, window by window. A window

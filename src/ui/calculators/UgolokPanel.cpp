@@ -91,9 +91,16 @@ Drawing UgolokPanel::sketch() const
 std::optional<profiles::SizeChoice> UgolokPanel::profileChoice() const
 {
     // The table of the angle type chosen (equal-leg before a choice).
-    if (m_type->itemIndex() == int(calc::AngleType::UnequalLeg))
-        return profiles::SizeChoice{profiles::Profile::UnequalAngle, m_size->currentText(),
+    // The unequal-leg size is named as the table names it: the list shows it in the
+    // applied language ("63 x 40" in English).
+    if (m_type->itemIndex() == int(calc::AngleType::UnequalLeg)) {
+        const calc::AngleTable& sizes = calc::unequalLegAngles();
+        const int at = m_size->currentIndex();
+        return profiles::SizeChoice{profiles::Profile::UnequalAngle,
+                                    at >= 0 && at < int(sizes.size()) ? sizes[std::size_t(at)].text
+                                                                      : m_size->currentText(),
                                     m_thickness->currentText()};
+    }
     return profiles::SizeChoice{profiles::Profile::EqualAngle, m_width->currentText(),
                                 m_thickness->currentText()};
 }

@@ -5,6 +5,7 @@
 #include "ui/common/MessageBoxes.h"
 #include "ui/common/ReportBox.h"
 #include "ui/common/WindowDirectory.h"
+#include "ui/geometry/ResultLanguage.h"
 #include "ui/geometry/ShaftSketchView.h"
 #include "ui/geometry/ShaftStepTable.h"
 #include "ui/geometry/WindowMaterialBox.h"
@@ -174,9 +175,9 @@ void TForm32::build()
     connect(m_resultButtons[1], &QPushButton::clicked, this, &TForm32::printResults);
     connect(m_resultButtons[2], &QPushButton::clicked, this, &TForm32::saveSketchAs);
     // "В список": the shaft as one piece of the order list.
-    auto* toList = new QPushButton(order::builtInText(order::Text::AddButton), this);
+    auto* toList = new QPushButton(orderText(m_language, order::Text::AddButton), this);
     toList->setObjectName(QStringLiteral("btnToListForm32"));
-    toList->setToolTip(order::builtInText(order::Text::AddHint));
+    toList->setToolTip(orderText(m_language, order::Text::AddHint));
     toList->setAutoDefault(false);
     buttons->addWidget(toList);
     connect(toList, &QPushButton::clicked, this, [this] {

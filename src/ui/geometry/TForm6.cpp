@@ -66,9 +66,9 @@ void TForm6::build()
     notes->addWidget(note1);
     notes->addWidget(note2);
     // "В список": the last calculation as one blank of the order list.
-    auto* toList = new QPushButton(order::builtInText(order::Text::AddButton), this);
+    auto* toList = new QPushButton(orderText(m_language, order::Text::AddButton), this);
     toList->setObjectName(QStringLiteral("btnToListForm6"));
-    toList->setToolTip(order::builtInText(order::Text::AddHint));
+    toList->setToolTip(orderText(m_language, order::Text::AddHint));
     toList->setAutoDefault(false);
     connect(toList, &QPushButton::clicked, this, [this] {
         if (m_windows)

@@ -31,7 +31,8 @@ WindowMaterialBox::WindowMaterialBox(QWidget* window)
     for (std::size_t i = 0; i < materials.size(); ++i)
         m_material->addItem(materials[i].text, int(i));
     m_material->setCurrentIndex(-1);
-    m_material->setEditText(QStringLiteral("Укажите материал или его плотность"));
+    m_materialPrompt = QStringLiteral("Укажите материал или его плотность");
+    m_material->setEditText(m_materialPrompt);
 
     m_alloy->setMaxVisibleItems(20);
     const auto& alloys = materials::alloys();
@@ -85,6 +86,28 @@ void WindowMaterialBox::chooseAlloyAt(int row)
     m_alloy->setCurrentIndex(row);
     m_density.chooseAlloy(m_alloy->itemData(row).toInt());
     emit densityChanged();
+}
+
+void WindowMaterialBox::setTexts(const QStringList& materialTexts, const QStringList& alloyTexts,
+                                 const QString& materialPrompt, const QString& alloyPrompt)
+{
+    const QString shown = m_material->currentText();
+    const int current = m_material->currentIndex();
+    const bool showsItem = current >= 0 && shown == m_material->itemText(current);
+    if (materialTexts.size() == m_material->count())
+        for (int row = 0; row < m_material->count(); ++row)
+            m_material->setItemText(row, materialTexts[m_material->itemData(row).toInt()]);
+    if (alloyTexts.size() == m_alloy->count())
+        for (int row = 0; row < m_alloy->count(); ++row)
+            m_alloy->setItemText(row, alloyTexts[m_alloy->itemData(row).toInt()]);
+    if (showsItem)
+        m_material->setEditText(m_material->itemText(current));
+    else if (shown == m_materialPrompt)
+        m_material->setEditText(materialPrompt);
+    else
+        m_material->setEditText(shown); // a density typed by the user
+    m_materialPrompt = materialPrompt;
+    m_alloy->setPlaceholderText(alloyPrompt);
 }
 
 void WindowMaterialBox::typed(const QString& text)

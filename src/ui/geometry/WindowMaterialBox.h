@@ -31,6 +31,12 @@ public:
     void chooseAlloyAt(int row);
     void typed(const QString& text);
 
+    // The lists and prompts in another language: the items keep their places and
+    // catalogue indexes, a choice stays chosen and a typed density stays as typed. A
+    // list of the wrong length (a file that lacks entries) leaves that list as it is.
+    void setTexts(const QStringList& materialTexts, const QStringList& alloyTexts,
+                  const QString& materialPrompt, const QString& alloyPrompt);
+
 signals:
     // After a choice or an edit of the material (the density may be the same).
     void densityChanged();
@@ -43,6 +49,7 @@ private:
     QWidget* m_cover;
     QStackedWidget* m_alloyPlace;
     geometry::WindowDensity m_density;
+    QString m_materialPrompt; // the edit text before a choice
 };
 
 } // namespace tolvex

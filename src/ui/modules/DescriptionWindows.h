@@ -1,20 +1,25 @@
 #pragma once
 
+#include "core/modules/ModuleDescriptions.h"
+
 #include <QDialog>
 
 class QPlainTextEdit;
 
 // The windows that describe an add-on module when it could not be opened: one memo
-// filling the window with the topics the module covers.
+// filling the window with the topics the module covers, in the applied language.
 namespace tolvex
 {
+
+class LanguageState;
 
 class ModuleDescription : public QDialog
 {
     Q_OBJECT
 protected:
     ModuleDescription(const QString& objectName, const QString& caption, QSize client,
-                      const QString& text, QWidget* parent);
+                      const std::vector<modules::DescriptionRow>& paragraphs,
+                      const LanguageState* language, QWidget* parent);
 
 private:
     QPlainTextEdit* m_memo;
@@ -25,7 +30,7 @@ class TForm21 : public ModuleDescription
 {
     Q_OBJECT
 public:
-    explicit TForm21(QWidget* parent = nullptr);
+    explicit TForm21(const LanguageState* language = nullptr, QWidget* parent = nullptr);
 };
 
 // "Алюминий и медь" (Nonfer).
@@ -33,7 +38,7 @@ class TForm23 : public ModuleDescription
 {
     Q_OBJECT
 public:
-    explicit TForm23(QWidget* parent = nullptr);
+    explicit TForm23(const LanguageState* language = nullptr, QWidget* parent = nullptr);
 };
 
 } // namespace tolvex

@@ -40,14 +40,14 @@ void openModule(QWidget* mainWindow, const WindowContext& context, const char* l
 
 } // namespace
 
-QWidget* createForm21(const WindowContext&)
+QWidget* createForm21(const WindowContext& context)
 {
-    return new TForm21;
+    return new TForm21(&context.language);
 }
 
-QWidget* createForm23(const WindowContext&)
+QWidget* createForm23(const WindowContext& context)
 {
-    return new TForm23;
+    return new TForm23(&context.language);
 }
 
 void openElectricalModule(QWidget* mainWindow, const WindowContext& context)

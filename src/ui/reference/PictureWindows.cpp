@@ -1,5 +1,8 @@
 #include "ui/reference/PictureWindows.h"
 
+#include "core/app/LanguageKeys.h"
+#include "core/app/LanguageState.h"
+#include "ui/common/WindowContext.h"
 #include "ui/common/WindowDirectory.h"
 #include "ui/reference/SvgPicture.h"
 
@@ -47,10 +50,15 @@ TForm3::TForm3(QWidget* parent) : QWidget(parent, Qt::Window)
         layout->addWidget(image);
 }
 
-TForm30::TForm30(QWidget* parent) : QWidget(parent, kPictureFlags)
+TForm30::TForm30(const LanguageState* language, QWidget* parent)
+    : QWidget(parent, kPictureFlags), m_caption(QStringLiteral("Швеллер"))
 {
     setObjectName(QStringLiteral("Form30"));
-    setWindowTitle(QStringLiteral("Швеллер"));
+    setWindowTitle(m_caption);
+    // The caption is one of the program's own texts: it follows the applied language.
+    if (language)
+        connect(language, &LanguageState::changed, this,
+                [this] { setWindowTitle(language::shownText(m_caption)); });
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSizeConstraint(QLayout::SetFixedSize);
@@ -64,7 +72,8 @@ void TForm30::setSketch(Drawing drawing, const QString& caption)
 {
     Image1->setMinimumSize(0, 0);
     Image1->setDrawing(drawing);
-    setWindowTitle(caption);
+    m_caption = caption;
+    setWindowTitle(language::shownText(caption));
     adjustSize();
     // A hidden window opens centred on the screen; a visible one stays where the user put it.
     if (!isVisible())
@@ -121,9 +130,9 @@ QWidget* createForm3(const WindowContext&)
     return new TForm3;
 }
 
-QWidget* createForm30(const WindowContext&)
+QWidget* createForm30(const WindowContext& context)
 {
-    return new TForm30;
+    return new TForm30(&context.language);
 }
 
 QWidget* createForm13(const WindowContext&)

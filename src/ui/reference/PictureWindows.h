@@ -11,6 +11,7 @@ class QTextBrowser;
 namespace tolvex
 {
 
+class LanguageState;
 class SvgPicture;
 class WindowDirectory;
 struct WindowContext;
@@ -33,10 +34,14 @@ class TForm30 : public QWidget
 {
     Q_OBJECT
 public:
-    explicit TForm30(QWidget* parent = nullptr);
-    // Puts the drawing and the caption into the window (without showing it).
+    explicit TForm30(const LanguageState* language = nullptr, QWidget* parent = nullptr);
+    // Puts the drawing and the caption (its built-in text, shown in the applied language)
+    // into the window (without showing it).
     void setSketch(Drawing drawing, const QString& caption);
     SvgPicture* Image1;
+
+private:
+    QString m_caption; // built-in
 };
 
 // A window that shows one drawing in its picture control Image1, at the given

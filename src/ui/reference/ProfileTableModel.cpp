@@ -29,11 +29,19 @@ const Column& ProfileTableModel::column(int section) const
     return section < keys ? m_table.keys[section] : m_table.columns[section - keys];
 }
 
+Column ProfileTableModel::shownColumn(int section) const
+{
+    Column shown = column(section);
+    if (m_texts.unit && !shown.unit.isEmpty())
+        shown.unit = m_texts.unit(shown.unit);
+    return shown;
+}
+
 QStringList ProfileTableModel::headers() const
 {
     QStringList out;
     for (int c = 0; c < columnCount(); ++c)
-        out << headerText(column(c), m_texts.words(column(c).words));
+        out << headerText(shownColumn(c), m_texts.words(column(c).words));
     return out;
 }
 
@@ -41,13 +49,23 @@ QStringList ProfileTableModel::htmlHeaders() const
 {
     QStringList out;
     for (int c = 0; c < columnCount(); ++c)
-        out << headerHtml(column(c), m_texts.words(column(c).words));
+        out << headerHtml(shownColumn(c), m_texts.words(column(c).words));
     return out;
 }
 
 QStringList ProfileTableModel::rowTexts(int row) const
 {
-    return profiles::rowTexts(m_table, row, m_texts.noData(), decimalPoint());
+    QStringList texts = profiles::rowTexts(m_table, row, m_texts.noData(), decimalPoint());
+    texts.front() = shownSize(texts.front());
+    return texts;
+}
+
+QString ProfileTableModel::shownSize(const QString& text) const
+{
+    const QString by = m_texts.by ? m_texts.by() : QString();
+    if (by.isEmpty())
+        return text;
+    return QString(text).replace(QStringLiteral(" х "), by);
 }
 
 void ProfileTableModel::retranslate()
@@ -77,7 +95,7 @@ QVariant ProfileTableModel::data(const QModelIndex& index, int role) const
     switch (role) {
     case Qt::DisplayRole:
         if (value < 0)
-            return value + keys == 0 ? row.size : row.thickness;
+            return value + keys == 0 ? shownSize(row.size) : row.thickness;
         return row.values[value].isEmpty() ? m_texts.noData()
                                            : displayValue(row.values[value], decimalPoint());
     case Qt::ToolTipRole:
@@ -103,9 +121,9 @@ QVariant ProfileTableModel::headerData(int section, Qt::Orientation orientation,
     if (orientation != Qt::Horizontal || section < 0 || section >= columnCount())
         return QAbstractTableModel::headerData(section, orientation, role);
     if (role == Qt::DisplayRole)
-        return headerText(column(section), m_texts.words(column(section).words));
+        return headerText(shownColumn(section), m_texts.words(column(section).words));
     if (role == HtmlRole)
-        return headerHtml(column(section), m_texts.words(column(section).words));
+        return headerHtml(shownColumn(section), m_texts.words(column(section).words));
     return {};
 }
 

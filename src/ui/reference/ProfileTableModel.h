@@ -10,11 +10,15 @@ namespace tolvex
 {
 
 // The texts of the profile tables that follow the language: the header words, the
-// text of an empty cell and the pattern of the mass note.
+// text of an empty cell, the pattern of the mass note and the sign between an unequal
+// angle's legs (" х " in Russian; none given keeps it).
 struct ProfileTableTexts {
     std::function<QString(profiles::Words)> words;
     std::function<QString()> noData;
     std::function<QString()> massNote;
+    std::function<QString()> by = {};
+    // A header's unit ("мм", "см⁴") in the applied language; none given keeps it.
+    std::function<QString(const QString&)> unit = {};
 };
 
 // One profile table as a read-only model: the list's texts and the standard's values
@@ -33,6 +37,10 @@ public:
     QStringList headers() const;     // plain texts, keys first
     QStringList htmlHeaders() const; // rich texts
     QStringList rowTexts(int row) const;
+    // A text of the standard's sizes as shown: its " х " in the applied language.
+    QString shownSize(const QString& text) const;
+    // The column of a header, its unit in the applied language.
+    profiles::Column shownColumn(int section) const;
     QString noDataText() const { return m_texts.noData(); }
     QChar decimalPoint() const;
 

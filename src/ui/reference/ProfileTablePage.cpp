@@ -148,8 +148,8 @@ void ProfileTablePage::copySelection()
         return;
     std::sort(rows.begin(), rows.end());
     QGuiApplication::clipboard()->setText(
-        profiles::copyText(m_model->table(), rows, m_model->headers(), m_model->noDataText(),
-                           m_model->decimalPoint()));
+        m_model->shownSize(profiles::copyText(m_model->table(), rows, m_model->headers(),
+                                              m_model->noDataText(), m_model->decimalPoint())));
 }
 
 TableDocument ProfileTablePage::document(const QString& title) const

@@ -70,17 +70,33 @@ void TfrmProfileTables::build()
     m_massNote = new WindowText(
         QStringLiteral("txtMassNote"),
         QStringLiteral("Калькулятор веса считает %1 кг/м; в таблице — масса по ГОСТ %2."), this);
+    m_by = new WindowText(QStringLiteral("txtBy"), QStringLiteral(" х "), this);
+    // The headers' units: their letters follow the language, a power sign stays.
+    std::array<std::pair<QString, const WindowText*>, 3> units;
+    const char16_t* const unitNames[][2] = {
+        {u"txtMm", u"мм"}, {u"txtCm", u"см"}, {u"txtKg", u"кг"}};
+    for (std::size_t i = 0; i < units.size(); ++i) {
+        const QString builtIn = QString::fromUtf16(unitNames[i][1]);
+        units[i] = {builtIn, new WindowText(QString::fromUtf16(unitNames[i][0]), builtIn, this)};
+    }
     for (int i = 0; i < profiles::WordsCount; ++i)
         m_words[std::size_t(i)] =
             new WindowText(QLatin1String(WordNames[i]), profiles::builtInWords(Words(i)), this);
     // The texts are read through their own objects, never through the window: the tables
     // may still ask while the window is being destroyed and hides its children.
-    const ProfileTableTexts texts{[words = m_words](Words w) {
-                                      return w == Words::None ? QString()
-                                                              : words[std::size_t(w)]->text();
-                                  },
-                                  [noData = m_noData] { return noData->text(); },
-                                  [massNote = m_massNote] { return massNote->text(); }};
+    const ProfileTableTexts texts{
+        [words = m_words](Words w) {
+            return w == Words::None ? QString() : words[std::size_t(w)]->text();
+        },
+        [noData = m_noData] { return noData->text(); },
+        [massNote = m_massNote] { return massNote->text(); }, [by = m_by] { return by->text(); },
+        [units](const QString& unit) {
+            // The unit's letters; a power sign after them stays.
+            for (const auto& [builtIn, shown] : units)
+                if (unit.startsWith(builtIn))
+                    return shown->text() + unit.mid(builtIn.size());
+            return unit;
+        }};
 
     auto* layout = new QVBoxLayout(this);
     m_pages = new QTabWidget(this);

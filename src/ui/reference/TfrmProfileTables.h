@@ -50,6 +50,7 @@ private:
     std::array<ProfileTablePage*, profiles::ProfileCount> m_page{};
     WindowText* m_noData = nullptr;
     WindowText* m_massNote = nullptr;
+    WindowText* m_by = nullptr; // the sign between an unequal angle's legs
     std::array<WindowText*, profiles::WordsCount> m_words{};
 };
 

@@ -63,10 +63,16 @@ double writtenDensity(const QString& text, bool last)
 void TestLanguageKeys::countsPerWindow()
 {
     const QStringList windows = targetWindows();
-    QCOMPARE(windows,
-             QStringList({"frmGeneral", "Form26", "Form6", "frmVolume", "Form5", "AboutBox",
-                          "frmMassUnits", "frmAreaUnits", "frmProfileTables", "Form32"}));
-    const QList<int> expected = {329, 15, 127, 47, 11, 4, 22, 17, 44, 23};
+    QCOMPARE(windows, QStringList({"frmGeneral",   "Form26",        "Form6",
+                                   "frmVolume",    "Form5",         "AboutBox",
+                                   "frmMassUnits", "frmAreaUnits",  "frmProfileTables",
+                                   "Form32",       "frmSquareCalc", "frmPerimetrCalc",
+                                   "Form3",        "Form13",        "Form14",
+                                   "Form15",       "Form16",        "Form20",
+                                   "Form21",       "Form22",        "Form23",
+                                   "Form25",       "Prof_trub",     "Form28"}));
+    const QList<int> expected = {364, 15, 127, 66, 11, 4, 22, 17, 48, 23, 5, 5,
+                                 1,   1,  1,   1,  1,  1, 1,  1,  1,  1,  1, 1};
     QList<int> counts(windows.size(), 0);
     int lastWindow = 0;
     for (const Target& t : formTargets()) {
@@ -77,7 +83,7 @@ void TestLanguageKeys::countsPerWindow()
         ++counts[w];
     }
     QCOMPARE(counts, expected);
-    QCOMPARE(formTargets().size(), std::size_t(639));
+    QCOMPARE(formTargets().size(), std::size_t(719));
 }
 
 void TestLanguageKeys::tableIntegrity()
@@ -90,7 +96,8 @@ void TestLanguageKeys::tableIntegrity()
         QVERIFY2(m.hasMatch(), qPrintable(t.key));
         const int n = m.captured(1).toInt();
         QVERIFY2((n >= 1 && n <= 238) || n == 427 || (n >= 500 && n <= 534) ||
-                     (n >= 701 && n <= 731) || (n >= 640 && n <= 657) || (n >= 800 && n <= 899),
+                     (n >= 701 && n <= 731) || (n >= 640 && n <= 657) || (n >= 800 && n <= 899) ||
+                     (n >= 1100 && n <= 1399),
                  qPrintable(t.key));
         // Each text of a control is fed by one key at most.
         QVERIFY2(!ids.contains(t.id()), qPrintable("fed twice: " + t.id()));
@@ -105,9 +112,9 @@ void TestLanguageKeys::tableIntegrity()
     for (const char* k : {"LNG_74)", "LNG_82)", "LNG_82"})
         QVERIFY2(keys.contains(QLatin1String(k)), k);
     QVERIFY(!keys.contains(QStringLiteral("LNG_74")));
-    // 250, the profile tables' 31, the shaft window's 18, the program's own 26 and the
-    // order list's 1
-    QCOMPARE(keys.size(), 326);
+    // 250, the profile tables' 31, the shaft window's 18, the program's own 26, the
+    // order list's 1 and the geometry, profile-table and picture windows' 56
+    QCOMPARE(keys.size(), 382);
 }
 
 void TestLanguageKeys::spotTargets_data()
@@ -184,9 +191,27 @@ void TestLanguageKeys::spotTargets_data()
     QTest::newRow("shaft, shared key") << "Form32.RzLabel1.caption"
                                        << "LNG_84"
                                        << "Материал";
-    QTest::newRow("last") << "Form32.RzGroupBox2.caption"
-                          << "LNG_657"
-                          << "Эскиз вала";
+    QTest::newRow("shaft's last") << "Form32.RzGroupBox2.caption"
+                                  << "LNG_657"
+                                  << "Эскиз вала";
+    QTest::newRow("checker plate item") << "frmGeneral.ComboBox18.item8"
+                                        << "LNG_1208"
+                                        << "Чечевичное рифление 2,5";
+    QTest::newRow("unequal angle item") << "frmGeneral.ComboBox11.item6"
+                                        << "LNG_1222"
+                                        << "63 х 40";
+    QTest::newRow("solid's tab") << "frmVolume.TabSheet16.caption"
+                                 << "LNG_136"
+                                 << "Пояс";
+    QTest::newRow("angle legs' sign") << "frmProfileTables.txtBy.caption"
+                                      << "LNG_1240"
+                                      << " х ";
+    QTest::newRow("base dialog") << "frmPerimetrCalc.RzBitBtn2.caption"
+                                 << "LNG_1263"
+                                 << "Отмена";
+    QTest::newRow("last") << "Form28.title"
+                          << "LNG_1259"
+                          << "Поддержка проекта";
 }
 
 void TestLanguageKeys::spotTargets()
@@ -202,7 +227,7 @@ void TestLanguageKeys::spotTargets()
     QCOMPARE(it->builtIn, builtIn);
     if (id == QLatin1String("frmGeneral.N4.caption"))
         QCOMPARE(&*it, &table.front());
-    if (id == QLatin1String("Form32.RzGroupBox2.caption"))
+    if (id == QLatin1String("Form28.title"))
         QCOMPARE(&*it, &table.back());
 }
 
@@ -227,6 +252,9 @@ void TestLanguageKeys::listAndMessageKeys()
             expected << own; // the program's own error, missing-choice and report texts
     for (int orderText = 801; orderText <= 842; ++orderText)
         expected << orderText; // the order list's texts
+    for (int own = 1100; own <= 1134; ++own)
+        if (own != 1109 && (own < 1121 || own > 1124))
+            expected << own; // the geometry and picture windows' texts, the module descriptions
     QCOMPARE(numbers, expected);
     QCOMPARE(builtInMessage(420), QString());
     QCOMPARE(messageKey(419), QStringLiteral("LNG_419"));
@@ -331,6 +359,10 @@ void TestLanguageKeys::englishWording_data()
                                         << "Steel density 7.85 g/cm³ assumed";
     QTest::newRow("spherical zone") << "frmGeneral.N71.caption"
                                     << "Spherical zone";
+    QTest::newRow("unequal angle size") << "frmGeneral.ComboBox11.item6"
+                                        << "63 x 40";
+    QTest::newRow("checker plate") << "frmGeneral.ComboBox18.item8"
+                                   << "Lentil pattern 2.5";
 }
 
 void TestLanguageKeys::englishWording()

@@ -4,6 +4,8 @@
 #include "core/calculators/Fasteners.h"
 #include "core/calculators/RoundBar.h"
 #include "core/common/ErrorTexts.h"
+#include "core/geometry/FlatBlanks.h"
+#include "core/geometry/Solids.h"
 
 #include <QTest>
 
@@ -40,6 +42,15 @@ private slots:
             << language::shownText(
                    bolt({0, QStringLiteral("М12")}, {-1, {}}, QStringLiteral("1")).message)
             << "Choose the bolt length.";
+        QTest::newRow("three sides that make no triangle, as a box shows it")
+            << language::shownText(geometry::noTriangleText())
+            << "No triangle has these sides: each side must be shorter than the other two "
+               "together.";
+        // A rectangle of perimeter 40 mm has at most 40² / 16 = 100 mm² of area.
+        QTest::newRow("a prism base too large for its perimeter")
+            << geometry::computeSolid(geometry::Solid::Prizma, {"40", "101", "1"}, 7.85, QChar('.'))
+                   .message
+            << "For this perimeter the base area \n\r must not exceed 100 square millimetres.";
         language::setCurrentMessages({});
     }
     void texts()

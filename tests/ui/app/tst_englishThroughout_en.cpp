@@ -41,14 +41,7 @@ const Exception Exceptions[] = {
     {".", "^\\d+а$", "a profile number of the standard (18а)"},
     {".", "^[0-9А-ЯЁ-]+[А-ЯЁ][0-9А-ЯЁ-]*$", "a steel or alloy grade"},
     // Not translated yet: lists filled from the core's tables.
-    {"/pnlUgolok/ComboBox11#item", "^\\d+ х \\d+$", "unequal angle sizes written with «х»"},
-    {"/pnlListRiflen/ComboBox18#item", "рифление", "checker plate pattern names"},
-    {"/WindowMaterialBox#", ".", "the geometry windows' own material and alloy lists"},
-    {"^(Form6|frmVolume|Form32)/#cell", ".", "the geometry windows' own material lists"},
     // Not translated yet: windows beyond the main window's texts.
-    {"^Form6[#/]", ".", "flat blanks: texts without a key"},
-    {"^frmVolume[#/]", ".", "solids: texts without a key"},
-    {"^Form32[#/]", ".", "shaft: texts without a key"},
     {"^Form8[#/]", ".", "rope calculation"},
     {"^Form9[#/]", ".", "rope assortment"},
     {"^Form11[#/]", ".", "steels and alloys"},
@@ -59,11 +52,7 @@ const Exception Exceptions[] = {
     {"^SI[#/]", ".", "SI units"},
     {"^frmHistory[#/]", ".", "history"},
     {"^frmSubscrible[#/]", ".", "subscription"},
-    {"^frmSquareCalc[#/]", ".", "area of a figure by its sides"},
-    {"^frmPerimetrCalc[#/]", ".", "perimeter of a figure by its sides"},
-    {"^frmProfileTables[#/]", ".", "profile tables: headings and notes without a key"},
     {"^Form29[#/]", ".", "the result sheet's report object (never shown)"},
-    {"^(Form3|Form1[2-9]|Form2[0-5]|Form28|Form30|Prof_trub)[#/]", ".", "picture windows"},
 };
 
 bool excepted(const QString& path, const QString& text)

@@ -58,6 +58,9 @@ inline std::optional<QString> targetText(const language::Target& t)
         else if (auto* box = qobject_cast<QGroupBox*>(o))
             for (auto* b : box->findChildren<QRadioButton*>(QString(), Qt::FindDirectChildrenOnly))
                 items << b->text();
+        else if (auto* list = qobject_cast<QComboBox*>(o))
+            for (int i = 0; i < list->count(); ++i)
+                items << list->itemText(i);
         if (t.item >= items.size())
             return std::nullopt;
         return items[t.item];
