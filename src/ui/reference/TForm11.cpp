@@ -231,11 +231,13 @@ void TForm11::showMatch(int step)
 
 void TForm11::N1Click()
 {
+    fillTree();
     m_tree->expandAll();
 }
 
 void TForm11::N2Click()
 {
+    fillTree();
     m_tree->collapseAll();
 }
 
