@@ -1,6 +1,7 @@
 #include "ui/modules/DescriptionWindows.h"
 
 #include <QPlainTextEdit>
+#include <QTextDocument>
 #include <QVBoxLayout>
 
 namespace tolvex
@@ -69,17 +70,25 @@ const char* const NonferrousText =
 
 ModuleDescription::ModuleDescription(const QString& objectName, const QString& caption,
                                      QSize client, const QString& text, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint)
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint), m_text(text)
 {
     setObjectName(objectName);
     setWindowTitle(caption);
     setFixedSize(client);
-    m_memo = new QPlainTextEdit(text, this);
+    // The text is laid out into the memo when the window is first shown, not at start.
+    m_memo = new QPlainTextEdit(this);
     m_memo->setObjectName(QStringLiteral("Memo1"));
     m_memo->setReadOnly(true);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_memo);
+}
+
+void ModuleDescription::showEvent(QShowEvent* event)
+{
+    if (m_memo->document()->isEmpty())
+        m_memo->setPlainText(m_text);
+    QDialog::showEvent(event);
 }
 
 TForm21::TForm21(QWidget* parent)

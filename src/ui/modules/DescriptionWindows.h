@@ -15,8 +15,10 @@ class ModuleDescription : public QDialog
 protected:
     ModuleDescription(const QString& objectName, const QString& caption, QSize client,
                       const QString& text, QWidget* parent);
+    void showEvent(QShowEvent* event) override;
 
 private:
+    QString m_text;
     QPlainTextEdit* m_memo;
 };
 
