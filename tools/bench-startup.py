@@ -3,7 +3,9 @@
 
 Both programs start offscreen, show their window, save a picture as soon as it has
 been painted and quit. The two are run alternately (so a busy moment of the machine
-falls on both), RUNS times each; the medians are compared.
+falls on both), RUNS times each; the medians are compared. Beside the wall time, the
+processor time (user + system) of each run: on a machine busy with other work the wall
+time mostly measures waiting for a processor, the processor time much less so.
 
 With --faults, the start is timed instead with each damaged or odd file as
 tolvex.ini and as the chosen language file (english.lng), RUNS runs each.
@@ -32,7 +34,8 @@ def once(cmd, env):
     _, status, usage = os.wait4(pid, 0)
     if status != 0:
         sys.exit(f"{cmd[0]} failed with status {status}")
-    return (time.perf_counter() - start) * 1000, usage.ru_maxrss / 1024
+    return ((time.perf_counter() - start) * 1000, usage.ru_maxrss / 1024,
+            (usage.ru_utime + usage.ru_stime) * 1000)
 
 
 def fault_files():
@@ -114,11 +117,14 @@ with tempfile.TemporaryDirectory() as home:
         for name, cmd in rows:
             results[name].append(once(cmd, env))
     print(f"medians of {runs} alternating runs each, picture taken once the window is painted")
-    print(f"{'program':<22}{'wall ms':>10}{'peak RSS MiB':>15}")
+    print(f"{'program':<22}{'wall ms':>10}{'cpu ms':>10}{'peak RSS MiB':>15}")
     medians = {}
     for name, _ in rows:
         ms = statistics.median(r[0] for r in results[name])
         mib = statistics.median(r[1] for r in results[name])
-        medians[name] = ms
-        print(f"{name:<22}{ms:>10.0f}{mib:>15.1f}")
-    print(f"ratio {medians[rows[0][0]] / medians[rows[1][0]]:.2f}")
+        cpu = statistics.median(r[2] for r in results[name])
+        medians[name] = (ms, cpu)
+        print(f"{name:<22}{ms:>10.0f}{cpu:>10.1f}{mib:>15.1f}")
+    program, bare = medians[rows[0][0]], medians[rows[1][0]]
+    print(f"ratio {program[0] / bare[0]:.2f} (processor time {program[1] / bare[1]:.2f}), "
+          f"load average {os.getloadavg()[0]:.1f}")

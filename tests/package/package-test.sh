@@ -35,7 +35,8 @@ if [ ! -f "$deb" ]; then
 fi
 
 depends=$(dpkg-deb -f "$deb" Depends)
-for lib in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6; do
+# libqt6network6 through the network plugin, which the program loads, not links.
+for lib in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6network6; do
     [[ ", $depends," == *", $lib "* || ", $depends," == *", $lib,"* ]] ||
         problem "Depends lacks $lib: $depends"
 done
@@ -44,7 +45,8 @@ root=$work/root
 dpkg -x "$deb" "$root"
 for file in usr/bin/tolvex usr/share/tolvex/russian.lng usr/share/tolvex/english.lng \
     usr/share/applications/tolvex.desktop usr/share/icons/hicolor/scalable/apps/tolvex.svg \
-    usr/share/metainfo/org.example.tolvex.metainfo.xml usr/share/man/man1/tolvex.1.gz; do
+    usr/share/metainfo/org.example.tolvex.metainfo.xml usr/share/man/man1/tolvex.1.gz \
+    usr/lib/tolvex/libtolvex_network.so; do
     [ -f "$root/$file" ] || problem "the package lacks /$file"
 done
 desktop-file-validate "$root/usr/share/applications/tolvex.desktop" ||

@@ -106,6 +106,11 @@ bool modalWatcherAlive()
     return ModalWatcher::s_alive > 0;
 }
 
+void usePluginsOfTheBuild()
+{
+    QCoreApplication::addLibraryPath(QStringLiteral(TOLVEX_PLUGIN_DIR));
+}
+
 void installModalGuard()
 {
     auto* timer = new QTimer(qApp);

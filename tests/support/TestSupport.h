@@ -154,6 +154,9 @@ bool modalWatcherAlive();
 // Watches for a modal window that nothing answers: after two seconds it is closed and
 // the running test fails, naming it, instead of waiting for a click that never comes.
 void installModalGuard();
+// The program's plugins (network …) as the build made them: a test program does not
+// sit beside them as the program does.
+void usePluginsOfTheBuild();
 
 // The first page of a PDF file as a picture at `dpi` (pdftoppm; null when it fails).
 QImage pdfPage(const QString& pdf, int dpi, bool gray = false);
@@ -177,6 +180,9 @@ void typeInto(QLineEdit* edit, const QString& text);
 
 } // namespace tolvex::test
 
-// A window test's main(): the test environment, a QApplication and the modal guard.
+// A window test's main(): the test environment, a QApplication, the modal guard and the
+// build's plugins.
 #define TOLVEX_TEST_MAIN(TestObject)                                                               \
-    TOLVEX_TEST_MAIN_WITH(QApplication, tolvex::test::installModalGuard(), TestObject)
+    TOLVEX_TEST_MAIN_WITH(                                                                         \
+        QApplication, (tolvex::test::installModalGuard(), tolvex::test::usePluginsOfTheBuild()),   \
+        TestObject)

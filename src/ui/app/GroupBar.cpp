@@ -1,11 +1,77 @@
 #include "ui/app/GroupBar.h"
 
 #include <QKeyEvent>
+#include <QLinearGradient>
+#include <QPainter>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 namespace tolvex
 {
+
+namespace
+{
+
+// A group's caption bar, drawn by itself: a style sheet would put the whole bar
+// through the style-sheet style, whose polish and painting cost the start more than
+// the rest of the bar.
+class GroupCaption : public QToolButton
+{
+public:
+    explicit GroupCaption(QWidget* parent) : QToolButton(parent)
+    {
+        setAttribute(Qt::WA_Hover); // the caption turns red under the mouse
+        QFont bold;
+        bold.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
+        bold.setPointSize(10);
+        bold.setBold(true);
+        bold.setItalic(true);
+        setFont(bold);
+    }
+
+    QSize sizeHint() const override
+    {
+        const QFontMetrics metrics = fontMetrics();
+        // Padding 2 and 6 pixels inside a 1-pixel border, and the 3 pixels a tool button
+        // of the style adds: 24 pixels high at 10 points, as the captions always were.
+        return {metrics.horizontalAdvance(text()) + 2 * (6 + 1),
+                metrics.height() + 2 * (2 + 1) + 3};
+    }
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        QLinearGradient fill(0, 0, 0, height());
+        fill.setColorAt(0, QColor(isChecked() ? 0xffffff : 0xf4f7fc));
+        fill.setColorAt(1, QColor(isChecked() ? 0xbfd0ea : 0xd5deec));
+        p.setBrush(fill);
+        p.setPen(QColor(hasFocus() ? 0x2050a0 : 0x8aa0c0));
+        p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 2, 2);
+        p.setPen(underMouse() ? QColor(0xc00000) : palette().color(QPalette::ButtonText));
+        p.drawText(rect().adjusted(7, 3, -7, -3), Qt::AlignCenter | Qt::TextSingleLine, text());
+    }
+};
+
+// The open group's free height.
+class GroupSpace : public QWidget
+{
+public:
+    explicit GroupSpace(QWidget* parent) : QWidget(parent) {}
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.fillRect(rect(), QColor(0xeef2f8));
+        p.setPen(QColor(0xc4cfdf));
+        p.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+};
+
+} // namespace
 
 GroupBar::GroupBar(QWidget* parent) : QWidget(parent)
 {
@@ -13,24 +79,15 @@ GroupBar::GroupBar(QWidget* parent) : QWidget(parent)
     m_layout = new QVBoxLayout(this);
     m_layout->setContentsMargins(0, 0, 0, 0);
     m_layout->setSpacing(1);
-    m_space = new QWidget(this);
+    m_space = new GroupSpace(this);
     m_space->setObjectName(QStringLiteral("groupSpace"));
     m_space->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
     m_layout->addWidget(m_space, 1);
-    setStyleSheet(QStringLiteral(
-        "QToolButton { font: bold italic 10pt 'Liberation Sans', Arial; text-align: right;"
-        " border: 1px solid #8aa0c0; border-radius: 2px; padding: 2px 6px;"
-        " background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #f4f7fc, stop:1 #d5deec); }"
-        "QToolButton:hover { color: #c00000; }"
-        "QToolButton:checked { background: qlineargradient(x1:0, y1:0, x2:0, y2:1,"
-        " stop:0 #ffffff, stop:1 #bfd0ea); }"
-        "QToolButton:focus { border: 1px solid #2050a0; }"
-        "#groupSpace { background: #eef2f8; border: 1px solid #c4cfdf; }"));
 }
 
 QToolButton* GroupBar::addGroup(const QString& objectName, const QString& caption)
 {
-    auto* button = new QToolButton(this);
+    auto* button = new GroupCaption(this);
     button->setObjectName(objectName);
     button->setText(caption);
     button->setCheckable(true);

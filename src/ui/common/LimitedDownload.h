@@ -2,12 +2,9 @@
 
 #include <QByteArray>
 #include <QObject>
+#include <QUrl>
 #include <functional>
 #include <optional>
-
-class QNetworkAccessManager;
-class QNetworkReply;
-class QUrl;
 
 namespace tolvex
 {
@@ -22,13 +19,18 @@ struct DownloadLimits {
 // declares: the transfer is aborted as soon as more than `limits.bytes` have arrived
 // or the time is up, so an endless or huge body costs neither memory nor a wait.
 // Redirects are followed only to http(s), never from https to http. `done` runs in
-// `context` once, with the body or, on any failure, nothing. The reply is returned for
-// the caller to abort (it deletes itself).
-QNetworkReply* downloadLimited(QNetworkAccessManager& network, const QUrl& url,
-                               const DownloadLimits& limits, QObject* context,
-                               std::function<void(std::optional<QByteArray>)> done);
+// `context` once, with the body or, on any failure, nothing. The transfer is returned
+// for abortDownload() (it deletes itself); without the network plugin there is none
+// and `done` runs with nothing once control returns to the event loop.
+QObject* downloadLimited(const QUrl& url, const DownloadLimits& limits, QObject* context,
+                         std::function<void(std::optional<QByteArray>)> done);
+void abortDownload(QObject* transfer);
 
 // Whether the address is one the program fetches or hands to the desktop: http, https.
-bool isWebAddress(const QUrl& url);
+inline bool isWebAddress(const QUrl& url)
+{
+    const QString scheme = url.scheme().toLower();
+    return url.isValid() && (scheme == QStringLiteral("http") || scheme == QStringLiteral("https"));
+}
 
 } // namespace tolvex

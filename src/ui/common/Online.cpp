@@ -1,26 +1,23 @@
 #include "ui/common/Online.h"
 
-#include <QNetworkInformation>
-#include <QNetworkInterface>
+#include "ui/common/NetworkAccess.h"
+#include "ui/common/Plugins.h"
 
 namespace tolvex
 {
 
+NetworkAccess* networkAccess()
+{
+    static NetworkAccess* const network =
+        qobject_cast<NetworkAccess*>(loadPlugin("tolvex_network"));
+    return network;
+}
+
 bool isOnline()
 {
-    if (QNetworkInformation::loadBackendByFeatures(QNetworkInformation::Feature::Reachability)) {
-        if (QNetworkInformation* info = QNetworkInformation::instance())
-            return info->reachability() == QNetworkInformation::Reachability::Online;
-    }
-    const auto interfaces = QNetworkInterface::allInterfaces();
-    for (const QNetworkInterface& i : interfaces) {
-        const auto flags = i.flags();
-        if (flags.testFlag(QNetworkInterface::IsUp) &&
-            flags.testFlag(QNetworkInterface::IsRunning) &&
-            !flags.testFlag(QNetworkInterface::IsLoopBack) && !i.addressEntries().isEmpty())
-            return true;
-    }
-    return false;
+    // Without its network plugin the program is as good as offline.
+    NetworkAccess* network = networkAccess();
+    return network && network->isOnline();
 }
 
 } // namespace tolvex

@@ -4,6 +4,7 @@
 #include "core/modules/ModuleDescriptions.h"
 
 #include <QPlainTextEdit>
+#include <QTextDocument>
 #include <QVBoxLayout>
 
 namespace tolvex
@@ -15,7 +16,7 @@ ModuleDescription::ModuleDescription(const QString& objectName, const QString& c
                                      const LanguageState* language, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint)
 {
-    const auto text = [&paragraphs, language] {
+    m_text = [paragraphs, language] {
         return modules::descriptionText(paragraphs, [language](int number, const QString& builtIn) {
             return language ? language->message(number, builtIn) : builtIn;
         });
@@ -23,16 +24,26 @@ ModuleDescription::ModuleDescription(const QString& objectName, const QString& c
     setObjectName(objectName);
     setWindowTitle(caption);
     setFixedSize(client);
-    m_memo = new QPlainTextEdit(text(), this);
+    // The text is laid out into the memo when the window is first shown, not at start.
+    m_memo = new QPlainTextEdit(this);
     m_memo->setObjectName(QStringLiteral("Memo1"));
     m_memo->setReadOnly(true);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_memo);
-    // The paragraphs follow the applied language.
+    // The paragraphs follow the applied language once they are laid out.
     if (language)
-        connect(language, &LanguageState::changed, this,
-                [this, text] { m_memo->setPlainText(text()); });
+        connect(language, &LanguageState::changed, this, [this] {
+            if (!m_memo->document()->isEmpty())
+                m_memo->setPlainText(m_text());
+        });
+}
+
+void ModuleDescription::showEvent(QShowEvent* event)
+{
+    if (m_memo->document()->isEmpty())
+        m_memo->setPlainText(m_text());
+    QDialog::showEvent(event);
 }
 
 TForm21::TForm21(const LanguageState* language, QWidget* parent)

@@ -3,6 +3,7 @@
 #include "core/modules/ModuleDescriptions.h"
 
 #include <QDialog>
+#include <functional>
 
 class QPlainTextEdit;
 
@@ -20,8 +21,10 @@ protected:
     ModuleDescription(const QString& objectName, const QString& caption, QSize client,
                       const std::vector<modules::DescriptionRow>& paragraphs,
                       const LanguageState* language, QWidget* parent);
+    void showEvent(QShowEvent* event) override;
 
 private:
+    std::function<QString()> m_text; // the paragraphs in the applied language
     QPlainTextEdit* m_memo;
 };
 

@@ -4,6 +4,7 @@
 
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTextDocument>
 #include <QVBoxLayout>
 
 namespace tolvex
@@ -50,7 +51,9 @@ TfrmHistory::TfrmHistory(QWidget* parent)
     setWindowTitle(QStringLiteral("Что нового в новых версиях?"));
     setFixedSize(385, 503);
 
-    auto* memo = new QPlainTextEdit(QString::fromUtf8(History), this);
+    // The history is laid out into the box when the window is first shown, not at start.
+    auto* memo = new QPlainTextEdit(this);
+    m_memo = memo;
     memo->setObjectName(QStringLiteral("RzMemo1"));
     memo->setReadOnly(true);
     memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -74,6 +77,13 @@ TfrmHistory::TfrmHistory(QWidget* parent)
     layout->setSpacing(5);
     layout->addWidget(memo, 1);
     layout->addWidget(ok);
+}
+
+void TfrmHistory::showEvent(QShowEvent* event)
+{
+    if (m_memo->document()->isEmpty())
+        m_memo->setPlainText(QString::fromUtf8(History));
+    QDialog::showEvent(event);
 }
 
 QWidget* createFrmHistory(const WindowContext&)

@@ -2,6 +2,8 @@
 
 #include <QDialog>
 
+class QPlainTextEdit;
+
 namespace tolvex
 {
 
@@ -11,6 +13,12 @@ class TfrmHistory : public QDialog
     Q_OBJECT
 public:
     explicit TfrmHistory(QWidget* parent = nullptr);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    QPlainTextEdit* m_memo;
 };
 
 } // namespace tolvex

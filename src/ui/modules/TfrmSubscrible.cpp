@@ -13,8 +13,6 @@
 #include <QDesktopServices>
 #include <QFrame>
 #include <QImageReader>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
 #include <QPushButton>
 #include <QShowEvent>
 #include <QStringDecoder>
@@ -113,9 +111,8 @@ void TfrmSubscrible::hideEvent(QHideEvent* event)
 
 void TfrmSubscrible::stopLoading()
 {
-    for (const QPointer<QNetworkReply>& transfer : std::as_const(m_transfers))
-        if (transfer)
-            transfer->abort();
+    for (const QPointer<QObject>& transfer : std::as_const(m_transfers))
+        abortDownload(transfer);
     m_transfers.clear();
 }
 
@@ -136,13 +133,11 @@ void TfrmSubscrible::FormActivate()
         showUnavailable();
         return;
     }
-    if (!m_network)
-        m_network = new QNetworkAccessManager(this);
     m_html.clear();
     m_pictures.clear();
     m_asked.clear();
     m_browser->setPlainText(QStringLiteral("Загрузка страницы подписки…"));
-    m_transfers << downloadLimited(*m_network, m_page, PageLimits, this,
+    m_transfers << downloadLimited(m_page, PageLimits, this,
                                    [this](std::optional<QByteArray> page) {
                                        if (page)
                                            pageArrived(*page);
@@ -186,11 +181,11 @@ QVariant TfrmSubscrible::picture(int type, const QUrl& url)
     if (const auto found = m_pictures.constFind(url); found != m_pictures.constEnd())
         return found->isNull() ? QVariant() : QVariant(*found);
     if (!isWebAddress(url) || m_asked.contains(url) || m_asked.size() >= webpage::MaximumImages ||
-        !m_network || m_html.isEmpty())
+        m_html.isEmpty())
         return {};
     m_asked.insert(url);
     m_transfers << downloadLimited(
-        *m_network, url, PictureLimits, this, [this, url](std::optional<QByteArray> bytes) {
+        url, PictureLimits, this, [this, url](std::optional<QByteArray> bytes) {
             m_pictures.insert(url, bytes ? decodePicture(*bytes) : QImage());
             if (m_relayoutPending || m_html.isEmpty())
                 return;

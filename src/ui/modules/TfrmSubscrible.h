@@ -8,9 +8,6 @@
 #include <QSet>
 #include <QUrl>
 
-class QNetworkAccessManager;
-class QNetworkReply;
-
 namespace tolvex
 {
 
@@ -47,8 +44,7 @@ private:
     void RzBitBtn2Click();
 
     ContainedBrowser* m_browser;
-    QNetworkAccessManager* m_network = nullptr;
-    QList<QPointer<QNetworkReply>> m_transfers;
+    QList<QPointer<QObject>> m_transfers;
     QUrl m_page;
     QString m_html;
     QHash<QUrl, QImage> m_pictures;

@@ -156,9 +156,15 @@ TfrmOrderList::TfrmOrderList(WindowDirectory& windows, LanguageState& language, 
     : ToolWindow(QStringLiteral("frmOrderList"), builtInText(Text::Title), parent),
       m_windows(windows), m_language(language)
 {
-    build();
+    // The list and its model from the start; the table and buttons when first shown.
+    resize(900, 420);
+    m_model = new OrderTableModel(m_list, this);
     restore(); // before anything writes the list back
     retranslate();
+    buildWhenShown([this] {
+        build();
+        retranslate();
+    });
     connect(&m_language, &LanguageState::changed, this, &TfrmOrderList::retranslate);
 }
 
@@ -169,9 +175,7 @@ order::Wording TfrmOrderList::wording() const
 
 void TfrmOrderList::build()
 {
-    resize(900, 420);
     auto* layout = new QVBoxLayout(this);
-    m_model = new OrderTableModel(m_list, this);
     m_table = new QTableView(this);
     m_table->setObjectName(QStringLiteral("tblPositions"));
     m_table->setModel(m_model);
@@ -270,6 +274,8 @@ void TfrmOrderList::restore()
 
 void TfrmOrderList::showTotals()
 {
+    if (!m_totals)
+        return; // shown once the window is built
     const order::Wording words = wording();
     const order::Totals t = m_list.totals();
     m_totals->setText(
@@ -292,6 +298,7 @@ void TfrmOrderList::changed()
 
 void TfrmOrderList::addPosition(const PositionFacts& facts)
 {
+    ensureBuilt();
     const bool first = m_list.size() == 0;
     const int row = m_list.size();
     m_model->append({facts, std::nullopt});
@@ -306,6 +313,7 @@ void TfrmOrderList::addPosition(const PositionFacts& facts)
 
 QList<int> TfrmOrderList::selectedRows() const
 {
+    ensureBuilt();
     QList<int> rows;
     for (const QModelIndex& i : m_table->selectionModel()->selectedRows())
         rows << i.row();
@@ -315,6 +323,7 @@ QList<int> TfrmOrderList::selectedRows() const
 
 void TfrmOrderList::selectRows(const QList<int>& rows)
 {
+    ensureBuilt();
     m_table->clearSelection();
     QItemSelection selection;
     for (int row : rows)

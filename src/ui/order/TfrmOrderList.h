@@ -57,8 +57,16 @@ public:
     void addPosition(const PositionFacts& facts);
 
     const order::OrderList& list() const { return m_list; }
-    QTableView* table() const { return m_table; }
-    QLabel* totalsLabel() const { return m_totals; }
+    QTableView* table() const
+    {
+        ensureBuilt();
+        return m_table;
+    }
+    QLabel* totalsLabel() const
+    {
+        ensureBuilt();
+        return m_totals;
+    }
     QString storePath() const; // the list kept in the settings folder
 
     // Writes or reads a CSV file; a failure is told in a box (false).

@@ -73,7 +73,6 @@ TForm11::TForm11(const WindowContext& context, QWidget* parent)
     treePalette.setColor(QPalette::Base, MoneyGreen);
     m_tree->setPalette(treePalette);
     m_tree->setContextMenuPolicy(Qt::CustomContextMenu);
-    fillTree();
 
     m_popup = new QMenu(this);
     m_popup->setObjectName(QStringLiteral("PopupMenu1"));
@@ -127,8 +126,17 @@ TForm11::TForm11(const WindowContext& context, QWidget* parent)
     layout->addWidget(exit);
 }
 
+void TForm11::showEvent(QShowEvent* event)
+{
+    fillTree();
+    QDialog::showEvent(event);
+}
+
+// The 820 grades go into the tree when the window is first shown, not at start.
 void TForm11::fillTree()
 {
+    if (m_tree->topLevelItemCount() > 0)
+        return;
     for (const steel::Group& group : steel::groups()) {
         auto* g = new QTreeWidgetItem(m_tree, {QString::fromUtf8(group.name)});
         for (const steel::Subgroup& subgroup : group.subgroups) {
@@ -208,6 +216,7 @@ void TForm11::showMatch(int step)
         return;
     const int count = int(m_matches.size());
     m_match = m_match < 0 ? 0 : (m_match + step + count) % count;
+    fillTree();
     const steel::GradePosition& p = m_matches[m_match];
     QTreeWidgetItem* group = m_tree->topLevelItem(p.group);
     QTreeWidgetItem* subgroup = group ? group->child(p.subgroup) : nullptr;
@@ -222,11 +231,13 @@ void TForm11::showMatch(int step)
 
 void TForm11::N1Click()
 {
+    fillTree();
     m_tree->expandAll();
 }
 
 void TForm11::N2Click()
 {
+    fillTree();
     m_tree->collapseAll();
 }
 

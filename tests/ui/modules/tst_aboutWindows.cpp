@@ -129,6 +129,7 @@ private slots:
 
         QCOMPARE(w->windowTitle(), QStringLiteral("Что нового в новых версиях?"));
         QCOMPARE(w->size(), QSize(385, 503));
+        w->show(); // the history is laid out when the window is first shown
         const QString text = w->findChild<QPlainTextEdit*>("RzMemo1")->toPlainText();
         QVERIFY(text.startsWith("Новое и скоро."));
         const qsizetype newest = text.indexOf("Версия 5.00");

@@ -124,10 +124,10 @@ private slots:
                                               : createForm21({windows, language}));
         QCOMPARE(w->windowTitle(), caption);
         QCOMPARE(w->size(), client);
+        w->show(); // the text is laid out when the window is first shown
         auto* memo = w->findChild<QPlainTextEdit*>();
         QVERIFY(memo && memo->isReadOnly());
         QVERIFY(memo->toPlainText().size() > 1500);
-        w->show();
         saveShot(w.get(), w->objectName());
     }
 };
