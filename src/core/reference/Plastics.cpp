@@ -416,32 +416,112 @@ const std::array<Heading, propertyCount>& headings()
     return table;
 }
 
-QString generalNotions()
+QString notionsHeading()
 {
-    return QStringLiteral(
-        "<p align=\"center\"><b>Пластические массы</b></p>"
-        "<p>Пластические массы (пластмассы) изготовляют на основе высокомолекулярных "
-        "соединений — полимеров, к которым добавляют наполнители, пластификаторы, "
-        "красители и другие вещества. По отношению к нагреву пластмассы делят на две "
-        "группы: термопласты (термопластичные) и реактопласты (термореактивные). Основные "
-        "механические характеристики пластмасс те же, что и у металлов: предел прочности, "
-        "модуль упругости, относительное удлинение, ударная вязкость, твёрдость.</p>"
-        "<p><b>Термопласты</b> при нагреве размягчаются и плавятся, а при охлаждении снова "
-        "затвердевают, восстанавливая свои свойства; их можно перерабатывать многократно. "
-        "<b>Реактопласты</b> при формовании необратимо отверждаются; их рабочие температуры "
-        "выше, чем у термопластов, но при нагреве выше допустимого они не плавятся, а "
-        "разрушаются.</p>"
-        "<p><b>Твёрдость по Бринеллю</b> (HB) пластмасс определяют вдавливанием шарика "
-        "диаметром 5 мм под нагрузкой от 50 до 250 кгс.</p>"
-        "<p><b>Теплостойкость по Мартенсу</b> — температура, при которой брусок размерами "
-        "120 × 15 × 10 мм, изгибаемый постоянным моментом, создающим наибольшее напряжение "
-        "изгиба 50 кгс/см² на гранях 120 × 15 мм, разрушается или изгибается так, что "
-        "укреплённый на его конце рычаг длиной 210 мм перемещается на 6 мм.</p>"
-        "<p><b>Теплостойкость по Вика</b> — температура, при которой цилиндрический стержень "
-        "диаметром 1,13 мм под нагрузкой 5 кг (для мягких пластмасс 1 кг) вдавливается в "
-        "пластмассу на глубину 1 мм.</p>"
-        "<p><b>Морозостойкость</b> (температура хрупкости) — наинизшая температура, при "
-        "которой пластмасса ещё не разрушается хрупко при ударе или изгибе.</p>");
+    return QStringLiteral("Пластические массы");
+}
+
+const std::vector<Notion>& generalNotions()
+{
+    static const std::vector<Notion> paragraphs = {
+        {{},
+         QStringLiteral(
+             "Пластические массы (пластмассы) изготовляют на основе высокомолекулярных "
+             "соединений — полимеров, к которым добавляют наполнители, пластификаторы, "
+             "красители и другие вещества. По отношению к нагреву пластмассы делят на две "
+             "группы: термопласты (термопластичные) и реактопласты (термореактивные). Основные "
+             "механические характеристики пластмасс те же, что и у металлов: предел прочности, "
+             "модуль упругости, относительное удлинение, ударная вязкость, твёрдость.")},
+        {QStringLiteral("Термопласты"),
+         QStringLiteral("при нагреве размягчаются и плавятся, а при охлаждении снова "
+                        "затвердевают, восстанавливая свои свойства; их можно перерабатывать "
+                        "многократно.")},
+        {QStringLiteral("Реактопласты"),
+         QStringLiteral("при формовании необратимо отверждаются; их рабочие температуры "
+                        "выше, чем у термопластов, но при нагреве выше допустимого они не "
+                        "плавятся, а разрушаются.")},
+        {QStringLiteral("Твёрдость по Бринеллю"),
+         QStringLiteral("(HB) пластмасс определяют вдавливанием шарика диаметром 5 мм под "
+                        "нагрузкой от 50 до 250 кгс.")},
+        {QStringLiteral("Теплостойкость по Мартенсу"),
+         QStringLiteral("— температура, при которой брусок размерами 120 × 15 × 10 мм, "
+                        "изгибаемый постоянным моментом, создающим наибольшее напряжение "
+                        "изгиба 50 кгс/см² на гранях 120 × 15 мм, разрушается или изгибается "
+                        "так, что укреплённый на его конце рычаг длиной 210 мм перемещается на "
+                        "6 мм.")},
+        {QStringLiteral("Теплостойкость по Вика"),
+         QStringLiteral("— температура, при которой цилиндрический стержень диаметром 1,13 мм "
+                        "под нагрузкой 5 кг (для мягких пластмасс 1 кг) вдавливается в "
+                        "пластмассу на глубину 1 мм.")},
+        {QStringLiteral("Морозостойкость"),
+         QStringLiteral("(температура хрупкости) — наинизшая температура, при которой "
+                        "пластмасса ещё не разрушается хрупко при ударе или изгибе.")},
+    };
+    return paragraphs;
+}
+
+namespace
+{
+
+bool hasRussianLetter(const QString& text)
+{
+    for (QChar c : text)
+        if (c.script() == QChar::Script_Cyrillic)
+            return true;
+    return false;
+}
+
+// Appends a text with a Russian letter that is not in the list yet.
+void addText(std::vector<KeyedText>& list, int first, const QString& text)
+{
+    if (!hasRussianLetter(text))
+        return;
+    for (const KeyedText& k : list)
+        if (k.builtIn == text)
+            return;
+    list.push_back({first + int(list.size()), text});
+}
+
+} // namespace
+
+const std::vector<KeyedText>& texts()
+{
+    static const std::vector<KeyedText> list = [] {
+        std::vector<KeyedText> out;
+        const auto add = [&out](const QString& text) { addText(out, firstTextNumber, text); };
+        for (int i = 0; i < itemCount; ++i)
+            add(plastic(i).item);
+        for (int i = 0; i < itemCount; ++i)
+            for (const QString& value : plastic(i).properties)
+                for (const QString& line : value.split(u'\n'))
+                    add(line);
+        for (int i = 0; i < itemCount; ++i)
+            add(plastic(i).processing);
+        for (const Heading& h : headings())
+            add(h.meaning);
+        for (const Heading& h : headings())
+            add(h.subscript);
+        for (const Heading& h : headings())
+            add(h.unit);
+        add(notionsHeading());
+        for (const Notion& n : generalNotions()) {
+            add(n.term);
+            add(n.text);
+        }
+        return out;
+    }();
+    return list;
+}
+
+const std::vector<KeyedText>& useTexts()
+{
+    static const std::vector<KeyedText> list = [] {
+        std::vector<KeyedText> out;
+        for (int i = 0; i < itemCount; ++i)
+            addText(out, firstUseNumber, plastic(i).description);
+        return out;
+    }();
+    return list;
 }
 
 } // namespace tolvex::plastics

@@ -1,5 +1,6 @@
 #include "ui/reference/PictureWindows.h"
 
+#include "ui/common/WindowContext.h"
 #include "ui/common/WindowDirectory.h"
 #include "ui/reference/SvgPicture.h"
 
@@ -146,9 +147,9 @@ QWidget* createForm25(const WindowContext&)
     return new TForm25;
 }
 
-QWidget* createSI(const WindowContext&)
+QWidget* createSI(const WindowContext& context)
 {
-    return new TSI;
+    return new TSI(&context.language);
 }
 
 } // namespace tolvex

@@ -65,8 +65,9 @@ void TestLanguageKeys::countsPerWindow()
     const QStringList windows = targetWindows();
     QCOMPARE(windows,
              QStringList({"frmGeneral", "Form26", "Form6", "frmVolume", "Form5", "AboutBox",
-                          "frmMassUnits", "frmAreaUnits", "frmProfileTables", "Form32"}));
-    const QList<int> expected = {329, 15, 127, 47, 11, 4, 22, 17, 44, 23};
+                          "frmMassUnits", "frmAreaUnits", "frmProfileTables", "Form32", "Form27",
+                          "SI", "Form31"}));
+    const QList<int> expected = {329, 27, 127, 47, 11, 4, 22, 17, 44, 23, 60, 178, 109};
     QList<int> counts(windows.size(), 0);
     int lastWindow = 0;
     for (const Target& t : formTargets()) {
@@ -77,7 +78,7 @@ void TestLanguageKeys::countsPerWindow()
         ++counts[w];
     }
     QCOMPARE(counts, expected);
-    QCOMPARE(formTargets().size(), std::size_t(639));
+    QCOMPARE(formTargets().size(), std::size_t(998));
 }
 
 void TestLanguageKeys::tableIntegrity()
@@ -90,7 +91,8 @@ void TestLanguageKeys::tableIntegrity()
         QVERIFY2(m.hasMatch(), qPrintable(t.key));
         const int n = m.captured(1).toInt();
         QVERIFY2((n >= 1 && n <= 238) || n == 427 || (n >= 500 && n <= 534) ||
-                     (n >= 701 && n <= 731) || (n >= 640 && n <= 657) || (n >= 800 && n <= 899),
+                     (n >= 701 && n <= 731) || (n >= 640 && n <= 657) || (n >= 800 && n <= 899) ||
+                     (n >= 1600 && n <= 1958),
                  qPrintable(t.key));
         // Each text of a control is fed by one key at most.
         QVERIFY2(!ids.contains(t.id()), qPrintable("fed twice: " + t.id()));
@@ -105,9 +107,10 @@ void TestLanguageKeys::tableIntegrity()
     for (const char* k : {"LNG_74)", "LNG_82)", "LNG_82"})
         QVERIFY2(keys.contains(QLatin1String(k)), k);
     QVERIFY(!keys.contains(QStringLiteral("LNG_74")));
-    // 250, the profile tables' 31, the shaft window's 18, the program's own 26 and the
-    // order list's 1
-    QCOMPARE(keys.size(), 326);
+    // 250, the profile tables' 31, the shaft window's 18, the program's own 26, the
+    // order list's 1, the pressure units' 12, the length window's 60, the SI table's 178
+    // and the plastics window's 109
+    QCOMPARE(keys.size(), 685);
 }
 
 void TestLanguageKeys::spotTargets_data()
@@ -227,6 +230,8 @@ void TestLanguageKeys::listAndMessageKeys()
             expected << own; // the program's own error, missing-choice and report texts
     for (int orderText = 801; orderText <= 842; ++orderText)
         expected << orderText; // the order list's texts
+    for (int reference = 1300; reference <= 1345; ++reference)
+        expected << reference; // the pressure window's box and the plastics' uses
     QCOMPARE(numbers, expected);
     QCOMPARE(builtInMessage(420), QString());
     QCOMPARE(messageKey(419), QStringLiteral("LNG_419"));
