@@ -45,6 +45,7 @@ void appendReferenceTargets(std::vector<Target>& out)
     using K = TextKind;
     static const Row lengthRows[] = {
         {u"LNG_1612", u"Form27", u"", K::Title, -1, u"Соотношения едениц длины"},
+        {u"LNG_500", u"Form27", u"RzRadioGroup2", K::Caption, -1, u"Калькулятор"},
         {u"LNG_1613", u"Form27", u"RzRadioGroup1", K::Item, 0, u" Ангстрем"},
         {u"LNG_1614", u"Form27", u"RzRadioGroup1", K::Item, 1, u" Аршин"},
         {u"LNG_1615", u"Form27", u"RzRadioGroup1", K::Item, 2, u" Астрономическая единица"},
@@ -93,17 +94,24 @@ void appendReferenceTargets(std::vector<Target>& out)
         {u"LNG_1658", u"Form27", u"RzRadioGroup1", K::Item, 45, u" Чейн инженерный"},
         {u"LNG_1659", u"Form27", u"RzRadioGroup1", K::Item, 46, u" Чейн, мерная цепь"},
         {u"LNG_1660", u"Form27", u"RzRadioGroup1", K::Item, 47, u" Ярд"},
-        {u"LNG_1661", u"Form27", u"RzRadioGroup1_item7", K::Hint, -1, u"Икс-единица по линии Cu Kα1 (CODATA 2018)"},
+        {u"LNG_1661", u"Form27", u"RzRadioGroup1_item7", K::Hint, -1,
+         u"Икс-единица по линии Cu K-альфа-1 (CODATA 2018)"},
         {u"LNG_1662", u"Form27", u"RzRadioGroup1_item9", K::Hint, -1, u"Калибр = 1/100 дюйма"},
         {u"LNG_1663", u"Form27", u"RzRadioGroup1_item12", K::Hint, -1, u"3 уставные мили США"},
         {u"LNG_1664", u"Form27", u"RzRadioGroup1_item13", K::Hint, -1, u"3 международные мили"},
         {u"LNG_1665", u"Form27", u"RzRadioGroup1_item21", K::Hint, -1, u"Мил = 1/1000 дюйма"},
-        {u"LNG_1666", u"Form27", u"RzRadioGroup1_item23", K::Hint, -1, u"Уставная миля США (5280 геодезических футов)"},
-        {u"LNG_1667", u"Form27", u"RzRadioGroup1_item27", K::Hint, -1, u"Морская миля США до 1954 года"},
-        {u"LNG_1668", u"Form27", u"RzRadioGroup1_item28", K::Hint, -1, u"Моток пряжи (skein) = 120 ярдов"},
-        {u"LNG_1669", u"Form27", u"RzRadioGroup1_item38", K::Hint, -1, u"Русская стопа (фут) = 1/7 сажени"},
-        {u"LNG_1670", u"Form27", u"RzRadioGroup1_item42", K::Hint, -1, u"Международный фут = 0,3048 м"},
-        {u"LNG_1671", u"Form27", u"RzRadioGroup1_item43", K::Hint, -1, u"Геодезический фут США = 1200/3937 м"},
+        {u"LNG_1666", u"Form27", u"RzRadioGroup1_item23", K::Hint, -1,
+         u"Уставная миля США (5280 геодезических футов)"},
+        {u"LNG_1667", u"Form27", u"RzRadioGroup1_item27", K::Hint, -1,
+         u"Морская миля США до 1954 года"},
+        {u"LNG_1668", u"Form27", u"RzRadioGroup1_item28", K::Hint, -1,
+         u"Моток пряжи (skein) = 120 ярдов"},
+        {u"LNG_1669", u"Form27", u"RzRadioGroup1_item38", K::Hint, -1,
+         u"Русская стопа (фут) = 1/7 сажени"},
+        {u"LNG_1670", u"Form27", u"RzRadioGroup1_item42", K::Hint, -1,
+         u"Международный фут = 0,3048 м"},
+        {u"LNG_1671", u"Form27", u"RzRadioGroup1_item43", K::Hint, -1,
+         u"Геодезический фут США = 1200/3937 м"},
     };
     const auto add = [&out](const Row& r) {
         out.push_back({QString::fromUtf16(r.key), QString::fromUtf16(r.window),
@@ -112,8 +120,8 @@ void appendReferenceTargets(std::vector<Target>& out)
     };
     const auto addWords = [&out](const QString& window, const std::vector<KeyedText>& words) {
         for (const KeyedText& w : words)
-            out.push_back({QStringLiteral("LNG_%1").arg(w.number), window,
-                           keyedTextName(w.number), K::Caption, -1, w.builtIn});
+            out.push_back({QStringLiteral("LNG_%1").arg(w.number), window, keyedTextName(w.number),
+                           K::Caption, -1, w.builtIn});
     };
     for (const Row& r : lengthRows)
         add(r);
@@ -1125,15 +1133,16 @@ std::vector<Message> withOrderTexts(std::vector<Message> table)
 
 const std::vector<Message>& messages()
 {
-    static const std::vector<Message> table = withReferenceTexts(withOrderTexts(withOwnTexts(withShaftTexts({
-        {419, QStringLiteral("Введите значение, отличное от нуля.")},
-        {421, QStringLiteral("Не удалось открыть модуль «Электротехника».")},
-        {422, QStringLiteral("Не удалось открыть модуль «Алюминий и медь».")},
-        {423,
-         QStringLiteral("Дополнительные модули можно загрузить с домашней страницы программы.")},
-        {424, QStringLiteral("Укажите длину трубы.")},
-        {425, QStringLiteral("Укажите вес трубы.")},
-    }))));
+    static const std::vector<Message> table =
+        withReferenceTexts(withOrderTexts(withOwnTexts(withShaftTexts({
+            {419, QStringLiteral("Введите значение, отличное от нуля.")},
+            {421, QStringLiteral("Не удалось открыть модуль «Электротехника».")},
+            {422, QStringLiteral("Не удалось открыть модуль «Алюминий и медь».")},
+            {423, QStringLiteral(
+                      "Дополнительные модули можно загрузить с домашней страницы программы.")},
+            {424, QStringLiteral("Укажите длину трубы.")},
+            {425, QStringLiteral("Укажите вес трубы.")},
+        }))));
     return table;
 }
 

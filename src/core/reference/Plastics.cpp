@@ -395,23 +395,36 @@ const std::array<Heading, propertyCount>& headings()
 {
     static const std::array<Heading, propertyCount> table = {{
         {QStringLiteral("σ"), QStringLiteral("р"), QStringLiteral("кгс/см²"),
-         QStringLiteral("Предел прочности при растяжении")},
-        {QStringLiteral("E"), {}, QStringLiteral("кгс/см²"), QStringLiteral("Модуль упругости")},
-        {QStringLiteral("δ"), {}, QStringLiteral("%"), QStringLiteral("Относительное удлинение")},
+         QStringLiteral("Предел прочности при растяжении"), QStringLiteral("kgf/cm²")},
+        {QStringLiteral("E"),
+         {},
+         QStringLiteral("кгс/см²"),
+         QStringLiteral("Модуль упругости"),
+         QStringLiteral("kgf/cm²")},
+        {QStringLiteral("δ"),
+         {},
+         QStringLiteral("%"),
+         QStringLiteral("Относительное удлинение"),
+         QStringLiteral("%")},
         {QStringLiteral("a"), QStringLiteral("н"), QStringLiteral("кгс·см/см²"),
-         QStringLiteral("Ударная вязкость")},
-        {QStringLiteral("HB"), {}, QString(), QStringLiteral("Твёрдость по Бринеллю")},
-        {QStringLiteral("γ"), {}, QStringLiteral("г/см³"), QStringLiteral("Плотность")},
+         QStringLiteral("Ударная вязкость"), QStringLiteral("kgf·cm/cm²")},
+        {QStringLiteral("HB"), {}, QString(), QStringLiteral("Твёрдость по Бринеллю"), QString()},
+        {QStringLiteral("γ"),
+         {},
+         QStringLiteral("г/см³"),
+         QStringLiteral("Плотность"),
+         QStringLiteral("g/cm³")},
         {QStringLiteral("T"), QStringLiteral("пл"), QStringLiteral("°С"),
-         QStringLiteral("Температура плавления")},
+         QStringLiteral("Температура плавления"), QStringLiteral("°C")},
         {QStringLiteral("T"), QStringLiteral("М"), QStringLiteral("°С"),
-         QStringLiteral("Теплостойкость по Мартенсу")},
+         QStringLiteral("Теплостойкость по Мартенсу"), QStringLiteral("°C")},
         {QStringLiteral("α"),
          {},
          QStringLiteral("1/°С"),
-         QStringLiteral("Коэффициент линейного расширения")},
+         QStringLiteral("Коэффициент линейного расширения"),
+         QStringLiteral("1/°C")},
         {QStringLiteral("T"), QStringLiteral("хр"), QStringLiteral("°С"),
-         QStringLiteral("Морозостойкость (температура хрупкости)")},
+         QStringLiteral("Морозостойкость (температура хрупкости)"), QStringLiteral("°C")},
     }};
     return table;
 }
@@ -444,11 +457,14 @@ const std::vector<Notion>& generalNotions()
          QStringLiteral("(HB) пластмасс определяют вдавливанием шарика диаметром 5 мм под "
                         "нагрузкой от 50 до 250 кгс.")},
         {QStringLiteral("Теплостойкость по Мартенсу"),
-         QStringLiteral("— температура, при которой брусок размерами 120 × 15 × 10 мм, "
-                        "изгибаемый постоянным моментом, создающим наибольшее напряжение "
-                        "изгиба 50 кгс/см² на гранях 120 × 15 мм, разрушается или изгибается "
-                        "так, что укреплённый на его конце рычаг длиной 210 мм перемещается на "
-                        "6 мм.")},
+         QStringLiteral("— температура, при которой брусок размерами %1, изгибаемый "
+                        "постоянным моментом, создающим наибольшее напряжение изгиба 50 %2 на "
+                        "гранях %3, разрушается или изгибается так, что укреплённый на его "
+                        "конце рычаг длиной 210 мм перемещается на 6 мм."),
+         {QStringLiteral("120 × 15 × 10 мм"), QStringLiteral("кгс/см²"),
+          QStringLiteral("120 × 15 мм")},
+         {QStringLiteral("120 × 15 × 10 mm"), QStringLiteral("kgf/cm²"),
+          QStringLiteral("120 × 15 mm")}},
         {QStringLiteral("Теплостойкость по Вика"),
          QStringLiteral("— температура, при которой цилиндрический стержень диаметром 1,13 мм "
                         "под нагрузкой 5 кг (для мягких пластмасс 1 кг) вдавливается в "
@@ -501,8 +517,6 @@ const std::vector<KeyedText>& texts()
             add(h.meaning);
         for (const Heading& h : headings())
             add(h.subscript);
-        for (const Heading& h : headings())
-            add(h.unit);
         add(notionsHeading());
         for (const Notion& n : generalNotions()) {
             add(n.term);

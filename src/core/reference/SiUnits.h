@@ -9,10 +9,10 @@ namespace tolvex
 {
 
 // One row of the SI units table: the quantity (name, symbol, dimension) and its unit
-// (name, Russian symbol per ГОСТ 8.417, international symbol per the SI brochure). Exponents and indices are written with the
-// Unicode superscript and subscript characters (LT⁻¹, м²); an empty text is an empty
-// cell (a dimensionless quantity has no dimension, a quantity without a usual letter
-// no symbol).
+// (name, Russian symbol per ГОСТ 8.417, international symbol per the SI brochure). Exponents and
+// indices are written with the Unicode superscript and subscript characters (LT⁻¹, м²); an empty
+// text is an empty cell (a dimensionless quantity has no dimension, a quantity without a usual
+// letter no symbol).
 struct SiRow {
     const char* quantity;
     const char* symbol;

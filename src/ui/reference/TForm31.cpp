@@ -1,6 +1,7 @@
 #include "ui/reference/TForm31.h"
 
 #include "core/app/LanguageKeys.h"
+#include "core/app/LanguageState.h"
 #include "core/reference/Plastics.h"
 #include "ui/common/KeyedTexts.h"
 #include "ui/reference/ConverterColumns.h"
@@ -37,8 +38,7 @@ QPlainTextEdit* memo(const QString& name, QWidget* parent)
     return m;
 }
 
-QGroupBox* framed(const QString& name, const QString& caption, QWidget* content,
-                  QWidget* parent)
+QGroupBox* framed(const QString& name, const QString& caption, QWidget* content, QWidget* parent)
 {
     auto* g = new QGroupBox(caption, parent);
     g->setObjectName(name);
@@ -51,7 +51,7 @@ QGroupBox* framed(const QString& name, const QString& caption, QWidget* content,
 
 // A property heading drawn as its symbol with the lowered index and the unit beneath,
 // in the words of the applied language.
-QString headingHtml(const plastics::Heading& h, const KeyedTexts& words)
+QString headingHtml(const plastics::Heading& h, const KeyedTexts& words, bool international)
 {
     QString html = QStringLiteral("<span style=\"font-size:12pt; font-family:'Times New Roman',"
                                   "'Liberation Serif',serif;\"><i>%1</i>")
@@ -60,7 +60,8 @@ QString headingHtml(const plastics::Heading& h, const KeyedTexts& words)
         html += QStringLiteral("<sub>%1</sub>").arg(words.text(h.subscript).toHtmlEscaped());
     html += QStringLiteral("</span>");
     if (!h.unit.isEmpty())
-        html += QStringLiteral("<br>%1").arg(words.text(h.unit).toHtmlEscaped());
+        html += QStringLiteral("<br>%1").arg(
+            (international ? h.internationalUnit : h.unit).toHtmlEscaped());
     return html;
 }
 
@@ -74,7 +75,7 @@ QLabel* heading(int index, QWidget* parent)
 }
 
 // The page "Общие понятия": the heading centred, each paragraph's term in bold.
-QString notionsHtml(const KeyedTexts& words)
+QString notionsHtml(const KeyedTexts& words, bool international)
 {
     QString html = QStringLiteral("<p align=\"center\"><b>%1</b></p>")
                        .arg(words.text(plastics::notionsHeading()).toHtmlEscaped());
@@ -82,7 +83,10 @@ QString notionsHtml(const KeyedTexts& words)
         html += QStringLiteral("<p>");
         if (!n.term.isEmpty())
             html += QStringLiteral("<b>%1</b> ").arg(words.text(n.term).toHtmlEscaped());
-        html += words.text(n.text).toHtmlEscaped() + QStringLiteral("</p>");
+        QString text = words.text(n.text);
+        for (const QString& value : international ? n.internationalValues : n.values)
+            text = text.arg(value);
+        html += text.toHtmlEscaped() + QStringLiteral("</p>");
     }
     return html;
 }
@@ -159,7 +163,7 @@ CellSizes cellSizes(const QFont& font, qreal documentMargin)
 TForm31::TForm31(LanguageState* language, QWidget* parent)
     : ToolWindow(QStringLiteral("Form31"), QStringLiteral("Пластические массы (пластмассы)"),
                  parent, false),
-      m_words(new KeyedTexts(plastics::texts(), language, this))
+      m_language(language), m_words(new KeyedTexts(plastics::texts(), language, this))
 {
     connect(m_words, &KeyedTexts::changed, this, [this] {
         if (isBuilt())
@@ -203,17 +207,19 @@ void TForm31::build()
     m_list->setResizeMode(QListView::Adjust);
     m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_splitter->addWidget(framed(QStringLiteral("RzGroupBox1"),
-                                   QStringLiteral("Наименование пластмассы"), m_list, m_splitter));
+                                 QStringLiteral("Наименование пластмассы"), m_list, m_splitter));
     auto* right = new QWidget(m_splitter);
     auto* rightLayout = new QVBoxLayout(right);
     rightLayout->setContentsMargins(0, 0, 0, 0);
     m_processing = memo(QStringLiteral("RzMemo2"), right);
     m_uses = memo(QStringLiteral("RzMemo3"), right);
     m_uses->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    rightLayout->addWidget(framed(QStringLiteral("RzGroupBox2"), QStringLiteral("Методы переработки"),
-                                     m_processing, right), 1);
+    rightLayout->addWidget(framed(QStringLiteral("RzGroupBox2"),
+                                  QStringLiteral("Методы переработки"), m_processing, right),
+                           1);
     rightLayout->addWidget(framed(QStringLiteral("RzGroupBox3"),
-                                     QStringLiteral("Особенность применения"), m_uses, right), 2);
+                                  QStringLiteral("Особенность применения"), m_uses, right),
+                           2);
     m_splitter->addWidget(right);
     // The left side keeps its width when the window is resized.
     m_splitter->setStretchFactor(0, 0);
@@ -222,7 +228,6 @@ void TForm31::build()
     auto* cells = new QGridLayout;
     cells->setHorizontalSpacing(2);
     cells->setVerticalSpacing(2);
-    const auto& headings = plastics::headings();
     // Each cell as wide and all as high as their values need: a value shows whole, and
     // wraps only after a blank between its variants or words.
     constexpr int documentMargin = 2;
@@ -269,13 +274,15 @@ void TForm31::build()
 // headings, and the chosen item's cells and texts.
 void TForm31::retranslate()
 {
-    m_notions->setHtml(notionsHtml(*m_words));
+    // Unit symbols are the international ones while English is chosen.
+    const bool international = m_language && m_language->english();
+    m_notions->setHtml(notionsHtml(*m_words, international));
     for (int i = 0; i < plastics::itemCount && i < m_list->count(); ++i)
         m_list->item(i)->setText(m_words->text(plastics::plastic(i).item));
     const auto& headings = plastics::headings();
     for (int k = 0; k < plastics::propertyCount; ++k) {
         const plastics::Heading& h = headings[std::size_t(k)];
-        m_headings[k]->setText(headingHtml(h, *m_words));
+        m_headings[k]->setText(headingHtml(h, *m_words, international));
         const QString meaning = m_words->text(h.meaning);
         m_headings[k]->setToolTip(meaning);
         m_cells[k]->setToolTip(meaning);

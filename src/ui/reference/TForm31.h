@@ -52,6 +52,7 @@ private:
     QList<QTextEdit*> m_cells;
     QList<QLabel*> m_headings;
     QTextEdit* m_notions = nullptr;
+    LanguageState* m_language;
     KeyedTexts* m_words;
 };
 

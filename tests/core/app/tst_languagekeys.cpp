@@ -63,11 +63,10 @@ double writtenDensity(const QString& text, bool last)
 void TestLanguageKeys::countsPerWindow()
 {
     const QStringList windows = targetWindows();
-    QCOMPARE(windows,
-             QStringList({"frmGeneral", "Form26", "Form6", "frmVolume", "Form5", "AboutBox",
-                          "frmMassUnits", "frmAreaUnits", "frmProfileTables", "Form32", "Form27",
-                          "SI", "Form31"}));
-    const QList<int> expected = {329, 27, 127, 47, 11, 4, 22, 17, 44, 23, 60, 178, 109};
+    QCOMPARE(windows, QStringList({"frmGeneral", "Form26", "Form6", "frmVolume", "Form5",
+                                   "AboutBox", "frmMassUnits", "frmAreaUnits", "frmProfileTables",
+                                   "Form32", "Form27", "SI", "Form31"}));
+    const QList<int> expected = {329, 27, 127, 47, 11, 4, 22, 17, 44, 23, 61, 178, 104};
     QList<int> counts(windows.size(), 0);
     int lastWindow = 0;
     for (const Target& t : formTargets()) {
@@ -78,7 +77,7 @@ void TestLanguageKeys::countsPerWindow()
         ++counts[w];
     }
     QCOMPARE(counts, expected);
-    QCOMPARE(formTargets().size(), std::size_t(998));
+    QCOMPARE(formTargets().size(), std::size_t(994));
 }
 
 void TestLanguageKeys::tableIntegrity()
@@ -92,7 +91,7 @@ void TestLanguageKeys::tableIntegrity()
         const int n = m.captured(1).toInt();
         QVERIFY2((n >= 1 && n <= 238) || n == 427 || (n >= 500 && n <= 534) ||
                      (n >= 701 && n <= 731) || (n >= 640 && n <= 657) || (n >= 800 && n <= 899) ||
-                     (n >= 1600 && n <= 1958),
+                     (n >= 1600 && n <= 1953),
                  qPrintable(t.key));
         // Each text of a control is fed by one key at most.
         QVERIFY2(!ids.contains(t.id()), qPrintable("fed twice: " + t.id()));
@@ -109,8 +108,8 @@ void TestLanguageKeys::tableIntegrity()
     QVERIFY(!keys.contains(QStringLiteral("LNG_74")));
     // 250, the profile tables' 31, the shaft window's 18, the program's own 26, the
     // order list's 1, the pressure units' 12, the length window's 60, the SI table's 178
-    // and the plastics window's 109
-    QCOMPARE(keys.size(), 685);
+    // and the plastics window's 104
+    QCOMPARE(keys.size(), 680);
 }
 
 void TestLanguageKeys::spotTargets_data()
@@ -187,9 +186,19 @@ void TestLanguageKeys::spotTargets_data()
     QTest::newRow("shaft, shared key") << "Form32.RzLabel1.caption"
                                        << "LNG_84"
                                        << "Материал";
-    QTest::newRow("last") << "Form32.RzGroupBox2.caption"
-                          << "LNG_657"
-                          << "Эскиз вала";
+    QTest::newRow("shaft's last") << "Form32.RzGroupBox2.caption"
+                                  << "LNG_657"
+                                  << "Эскиз вала";
+    QTest::newRow("length unit") << "Form27.RzRadioGroup1.item3"
+                                 << "LNG_1616"
+                                 << " Верста";
+    QTest::newRow("SI word") << "SI.text1673.caption"
+                             << "LNG_1673"
+                             << "Единицы Международной системы (СИ)";
+    QTest::newRow("last") << "Form31.text1953.caption"
+                          << "LNG_1953"
+                          << "(температура хрупкости) — наинизшая температура, при которой "
+                             "пластмасса ещё не разрушается хрупко при ударе или изгибе.";
 }
 
 void TestLanguageKeys::spotTargets()
@@ -205,7 +214,7 @@ void TestLanguageKeys::spotTargets()
     QCOMPARE(it->builtIn, builtIn);
     if (id == QLatin1String("frmGeneral.N4.caption"))
         QCOMPARE(&*it, &table.front());
-    if (id == QLatin1String("Form32.RzGroupBox2.caption"))
+    if (id == QLatin1String("Form31.text1953.caption"))
         QCOMPARE(&*it, &table.back());
 }
 

@@ -59,7 +59,7 @@ QStringList plasticsWords()
             out << value.split(u'\n');
     }
     for (const Heading& h : headings())
-        out << h.subscript << h.unit << h.meaning;
+        out << h.subscript << h.meaning; // units are symbols, shown by language
     out << notionsHeading();
     for (const Notion& n : generalNotions())
         out << n.term << n.text;
@@ -85,7 +85,7 @@ void TestReferenceWords::everyWordKeyed_data()
     QTest::addColumn<int>("last");
     QTest::addColumn<QString>("lastText");
     QTest::newRow("SI") << siWords() << siTexts() << "Form" << 1673 << 1849 << "люкс";
-    QTest::newRow("plastics") << plasticsWords() << plastics::texts() << "Form" << 1856 << 1958
+    QTest::newRow("plastics") << plasticsWords() << plastics::texts() << "Form" << 1856 << 1953
                               << "(температура хрупкости) — наинизшая температура, при которой "
                                  "пластмасса ещё не разрушается хрупко при ударе или изгибе.";
     QTest::newRow("plastics' uses")

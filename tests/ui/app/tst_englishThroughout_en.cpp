@@ -40,7 +40,6 @@ const Exception Exceptions[] = {
     {".", "ГОСТ|ОСТ |ТУ ", "a standard's designation"},
     {".", "^\\d+а$", "a profile number of the standard (18а)"},
     {".", "^[0-9А-ЯЁ-]+[А-ЯЁ][0-9А-ЯЁ-]*$", "a steel or alloy grade"},
-    {"^Form31/", "^(?!.*[а-яё]{2})", "a plastic's grade inside an English name (АГ-4, ДСВ-2-Р-2м)"},
     // Not translated yet: lists filled from the core's tables.
     {"/pnlUgolok/ComboBox11#item", "^\\d+ х \\d+$", "unequal angle sizes written with «х»"},
     {"/pnlListRiflen/ComboBox18#item", "рифление", "checker plate pattern names"},
