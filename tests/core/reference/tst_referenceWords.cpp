@@ -1,5 +1,4 @@
 #include "CoreSupport.h"
-#include "core/common/PrivateProfile.h"
 #include "core/reference/Plastics.h"
 #include "core/reference/SiUnits.h"
 
@@ -11,9 +10,9 @@ Q_DECLARE_METATYPE(std::vector<tolvex::KeyedText>)
 
 using namespace tolvex;
 
-// The words of the SI and plastics tables each have a language key, numbered as the
-// language files expect, and both shipped files give them: Russian exactly as built
-// in, English without a Russian word (a grade such as АГ-4 or ДСВ-2-Р-2м may stay).
+// Every Russian word of the SI and plastics tables (cells and texts shown only for a
+// chosen item too) has a language key, numbered without a gap as the language files
+// expect. That both files give every key is the language key table's test.
 class TestReferenceWords : public QObject
 {
     Q_OBJECT
@@ -80,16 +79,15 @@ void TestReferenceWords::everyWordKeyed_data()
 {
     QTest::addColumn<QStringList>("words");
     QTest::addColumn<std::vector<KeyedText>>("keyed");
-    QTest::addColumn<QString>("section");
     QTest::addColumn<int>("first");
     QTest::addColumn<int>("last");
     QTest::addColumn<QString>("lastText");
-    QTest::newRow("SI") << siWords() << siTexts() << "Form" << 1673 << 1849 << "люкс";
-    QTest::newRow("plastics") << plasticsWords() << plastics::texts() << "Form" << 1856 << 1953
+    QTest::newRow("SI") << siWords() << siTexts() << 1673 << 1849 << "люкс";
+    QTest::newRow("plastics") << plasticsWords() << plastics::texts() << 1856 << 1953
                               << "(температура хрупкости) — наинизшая температура, при которой "
                                  "пластмасса ещё не разрушается хрупко при ударе или изгибе.";
     QTest::newRow("plastics' uses")
-        << plasticsUses() << plastics::useTexts() << "Message" << 1301 << 1345
+        << plasticsUses() << plastics::useTexts() << 1301 << 1345
         << "Пресс-порошки на мочевино- и меламиноформальдегидных смолах: светлые, легко "
            "окрашиваются, дугостойки; менее теплостойки и влагостойки, чем фенопласты. "
            "Применяют для электроустановочных изделий, деталей светлых тонов, посуды.";
@@ -99,7 +97,6 @@ void TestReferenceWords::everyWordKeyed()
 {
     QFETCH(QStringList, words);
     QFETCH(std::vector<KeyedText>, keyed);
-    QFETCH(QString, section);
     QFETCH(int, first);
     QFETCH(int, last);
     QFETCH(QString, lastText);
@@ -114,17 +111,6 @@ void TestReferenceWords::everyWordKeyed()
     QCOMPARE(keyed.back().builtIn, lastText);
     for (const QString& word : words)
         QVERIFY2(!russian(word) || keyedWords.contains(word), qPrintable("no key: " + word));
-
-    const PrivateProfile ru(QStringLiteral(TOLVEX_LANG_DIR "/russian.lng"));
-    const PrivateProfile en(QStringLiteral(TOLVEX_LANG_DIR "/english.lng"));
-    static const QRegularExpression russianWord(QStringLiteral("[а-яё]{2}"));
-    for (const KeyedText& k : keyed) {
-        const QString key = QStringLiteral("LNG_%1").arg(k.number);
-        QCOMPARE(ru.value(section, key), k.builtIn);
-        const QString english = en.value(section, key);
-        QVERIFY2(!english.isEmpty(), qPrintable(key));
-        QVERIFY2(!english.contains(russianWord), qPrintable(key + "=" + english));
-    }
 }
 
 TOLVEX_TEST_GUILESS_MAIN(TestReferenceWords)
