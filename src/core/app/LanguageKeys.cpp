@@ -3,6 +3,9 @@
 #include "core/geometry/ShaftTexts.h"
 #include "core/modules/ModuleDescriptions.h"
 #include "core/order/OrderTexts.h"
+#include "core/reference/Plastics.h"
+#include "core/reference/PressureUnits.h"
+#include "core/reference/SiUnits.h"
 
 #include <QHash>
 
@@ -34,6 +37,109 @@ QString kindName(TextKind kind, int item)
         return QStringLiteral("title");
     }
     return {};
+}
+
+// The reference windows after the others: the length units, then the SI units and the
+// plastics, whose tables' words reach the window through text objects (KeyedText).
+void appendReferenceTargets(std::vector<Target>& out)
+{
+    using K = TextKind;
+    static const Row lengthRows[] = {
+        {u"LNG_1612", u"Form27", u"", K::Title, -1, u"Соотношения едениц длины"},
+        {u"LNG_500", u"Form27", u"RzRadioGroup2", K::Caption, -1, u"Калькулятор"},
+        {u"LNG_1613", u"Form27", u"RzRadioGroup1", K::Item, 0, u" Ангстрем"},
+        {u"LNG_1614", u"Form27", u"RzRadioGroup1", K::Item, 1, u" Аршин"},
+        {u"LNG_1615", u"Form27", u"RzRadioGroup1", K::Item, 2, u" Астрономическая единица"},
+        {u"LNG_1616", u"Form27", u"RzRadioGroup1", K::Item, 3, u" Верста"},
+        {u"LNG_1617", u"Form27", u"RzRadioGroup1", K::Item, 4, u" Вершок"},
+        {u"LNG_1618", u"Form27", u"RzRadioGroup1", K::Item, 5, u" Дециметр"},
+        {u"LNG_1619", u"Form27", u"RzRadioGroup1", K::Item, 6, u" Дюйм"},
+        {u"LNG_1620", u"Form27", u"RzRadioGroup1", K::Item, 7, u" Икс-единица"},
+        {u"LNG_1621", u"Form27", u"RzRadioGroup1", K::Item, 8, u" Кабельтов (межд.)"},
+        {u"LNG_1622", u"Form27", u"RzRadioGroup1", K::Item, 9, u" Калибр"},
+        {u"LNG_1623", u"Form27", u"RzRadioGroup1", K::Item, 10, u" Километр"},
+        {u"LNG_1624", u"Form27", u"RzRadioGroup1", K::Item, 11, u" Куйбит, локоть"},
+        {u"LNG_1625", u"Form27", u"RzRadioGroup1", K::Item, 12, u" Лига законная (США)"},
+        {u"LNG_1626", u"Form27", u"RzRadioGroup1", K::Item, 13, u" Лига лондонская"},
+        {u"LNG_1627", u"Form27", u"RzRadioGroup1", K::Item, 14, u" Лига морская (межд.)"},
+        {u"LNG_1628", u"Form27", u"RzRadioGroup1", K::Item, 15, u" Линия (1/12 дюйма)"},
+        {u"LNG_1629", u"Form27", u"RzRadioGroup1", K::Item, 16, u" Линия большая (1/10 дюйма)"},
+        {u"LNG_1630", u"Form27", u"RzRadioGroup1", K::Item, 17, u" Линк, звено"},
+        {u"LNG_1631", u"Form27", u"RzRadioGroup1", K::Item, 18, u" Метр"},
+        {u"LNG_1632", u"Form27", u"RzRadioGroup1", K::Item, 19, u" Микродюйм"},
+        {u"LNG_1633", u"Form27", u"RzRadioGroup1", K::Item, 20, u" Микрометр"},
+        {u"LNG_1634", u"Form27", u"RzRadioGroup1", K::Item, 21, u" Мил"},
+        {u"LNG_1635", u"Form27", u"RzRadioGroup1", K::Item, 22, u" Миллиметр"},
+        {u"LNG_1636", u"Form27", u"RzRadioGroup1", K::Item, 23, u" Миля"},
+        {u"LNG_1637", u"Form27", u"RzRadioGroup1", K::Item, 24, u" Миля (междунар.)"},
+        {u"LNG_1638", u"Form27", u"RzRadioGroup1", K::Item, 25, u" Миля морская (Великобр.)"},
+        {u"LNG_1639", u"Form27", u"RzRadioGroup1", K::Item, 26, u" Миля морская (междунар.)"},
+        {u"LNG_1640", u"Form27", u"RzRadioGroup1", K::Item, 27, u" Миля морская (США)"},
+        {u"LNG_1641", u"Form27", u"RzRadioGroup1", K::Item, 28, u" Моток"},
+        {u"LNG_1642", u"Form27", u"RzRadioGroup1", K::Item, 29, u" Нанометр"},
+        {u"LNG_1643", u"Form27", u"RzRadioGroup1", K::Item, 30, u" Нейл"},
+        {u"LNG_1644", u"Form27", u"RzRadioGroup1", K::Item, 31, u" Парсек"},
+        {u"LNG_1645", u"Form27", u"RzRadioGroup1", K::Item, 32, u" Род, поль или перч"},
+        {u"LNG_1646", u"Form27", u"RzRadioGroup1", K::Item, 33, u" Сажень"},
+        {u"LNG_1647", u"Form27", u"RzRadioGroup1", K::Item, 34, u" Сантиметр"},
+        {u"LNG_1648", u"Form27", u"RzRadioGroup1", K::Item, 35, u" Световой год"},
+        {u"LNG_1649", u"Form27", u"RzRadioGroup1", K::Item, 36, u" Сотка (сотая часть саженя)"},
+        {u"LNG_1650", u"Form27", u"RzRadioGroup1", K::Item, 37, u" Спэн"},
+        {u"LNG_1651", u"Form27", u"RzRadioGroup1", K::Item, 38, u" Стопа"},
+        {u"LNG_1652", u"Form27", u"RzRadioGroup1", K::Item, 39, u" Фарлонг"},
+        {u"LNG_1653", u"Form27", u"RzRadioGroup1", K::Item, 40, u" Фатом, морская сажень"},
+        {u"LNG_1654", u"Form27", u"RzRadioGroup1", K::Item, 41, u" Фемтометр"},
+        {u"LNG_1655", u"Form27", u"RzRadioGroup1", K::Item, 42, u" Фут"},
+        {u"LNG_1656", u"Form27", u"RzRadioGroup1", K::Item, 43, u" Фут"},
+        {u"LNG_1657", u"Form27", u"RzRadioGroup1", K::Item, 44, u" Хенд, ладонь"},
+        {u"LNG_1658", u"Form27", u"RzRadioGroup1", K::Item, 45, u" Чейн инженерный"},
+        {u"LNG_1659", u"Form27", u"RzRadioGroup1", K::Item, 46, u" Чейн, мерная цепь"},
+        {u"LNG_1660", u"Form27", u"RzRadioGroup1", K::Item, 47, u" Ярд"},
+        {u"LNG_1661", u"Form27", u"RzRadioGroup1_item7", K::Hint, -1,
+         u"Икс-единица по линии Cu K-альфа-1 (CODATA 2018)"},
+        {u"LNG_1662", u"Form27", u"RzRadioGroup1_item9", K::Hint, -1, u"Калибр = 1/100 дюйма"},
+        {u"LNG_1663", u"Form27", u"RzRadioGroup1_item12", K::Hint, -1, u"3 уставные мили США"},
+        {u"LNG_1664", u"Form27", u"RzRadioGroup1_item13", K::Hint, -1, u"3 международные мили"},
+        {u"LNG_1665", u"Form27", u"RzRadioGroup1_item21", K::Hint, -1, u"Мил = 1/1000 дюйма"},
+        {u"LNG_1666", u"Form27", u"RzRadioGroup1_item23", K::Hint, -1,
+         u"Уставная миля США (5280 геодезических футов)"},
+        {u"LNG_1667", u"Form27", u"RzRadioGroup1_item27", K::Hint, -1,
+         u"Морская миля США до 1954 года"},
+        {u"LNG_1668", u"Form27", u"RzRadioGroup1_item28", K::Hint, -1,
+         u"Моток пряжи (skein) = 120 ярдов"},
+        {u"LNG_1669", u"Form27", u"RzRadioGroup1_item38", K::Hint, -1,
+         u"Русская стопа (фут) = 1/7 сажени"},
+        {u"LNG_1670", u"Form27", u"RzRadioGroup1_item42", K::Hint, -1,
+         u"Международный фут = 0,3048 м"},
+        {u"LNG_1671", u"Form27", u"RzRadioGroup1_item43", K::Hint, -1,
+         u"Геодезический фут США = 1200/3937 м"},
+    };
+    const auto add = [&out](const Row& r) {
+        out.push_back({QString::fromUtf16(r.key), QString::fromUtf16(r.window),
+                       QString::fromUtf16(r.control), r.kind, r.item,
+                       QString::fromUtf16(r.builtIn)});
+    };
+    const auto addWords = [&out](const QString& window, const std::vector<KeyedText>& words) {
+        for (const KeyedText& w : words)
+            out.push_back({QStringLiteral("LNG_%1").arg(w.number), window, keyedTextName(w.number),
+                           K::Caption, -1, w.builtIn});
+    };
+    for (const Row& r : lengthRows)
+        add(r);
+    add({u"LNG_1672", u"SI", u"", K::Title, -1, u"Еденицы международной системы СИ"});
+    addWords(QStringLiteral("SI"), siTexts());
+    static const Row plasticsRows[] = {
+        {u"LNG_1850", u"Form31", u"", K::Title, -1, u"Пластические массы (пластмассы)"},
+        {u"LNG_1851", u"Form31", u"TabSheet1", K::Caption, -1, u"Общие понятия"},
+        {u"LNG_1852", u"Form31", u"TabSheet2", K::Caption, -1,
+         u"Основные механические, физические свойства и назначение"},
+        {u"LNG_1853", u"Form31", u"RzGroupBox1", K::Caption, -1, u"Наименование пластмассы"},
+        {u"LNG_1854", u"Form31", u"RzGroupBox2", K::Caption, -1, u"Методы переработки"},
+        {u"LNG_1855", u"Form31", u"RzGroupBox3", K::Caption, -1, u"Особенность применения"},
+    };
+    for (const Row& r : plasticsRows)
+        add(r);
+    addWords(QStringLiteral("Form31"), plastics::texts());
 }
 
 } // namespace
@@ -74,7 +180,10 @@ QStringList targetWindows()
             QStringLiteral("Form23"),
             QStringLiteral("Form25"),
             QStringLiteral("Prof_trub"),
-            QStringLiteral("Form28")};
+            QStringLiteral("Form28"),
+            QStringLiteral("Form27"),
+            QStringLiteral("SI"),
+            QStringLiteral("Form31")};
 }
 
 const std::vector<Target>& formTargets()
@@ -517,6 +626,19 @@ const std::vector<Target>& formTargets()
         {u"LNG_164", u"Form26", u"RzBitBtn8", K::Hint, -1, u"Расчет по физ.атм."},
         {u"LNG_172", u"Form26", u"RzRadioGroup2", K::Caption, -1, u"Калькулятор"},
         {u"LNG_178", u"Form26", u"RzRadioGroup1", K::Caption, -1, u"Соотношения величин"},
+        // The pressure units in list order.
+        {u"LNG_1600", u"Form26", u"RzRadioGroup1", K::Item, 0, u"bar"},
+        {u"LNG_1601", u"Form26", u"RzRadioGroup1", K::Item, 1, u"mbar"},
+        {u"LNG_1602", u"Form26", u"RzRadioGroup1", K::Item, 2, u"Па"},
+        {u"LNG_1603", u"Form26", u"RzRadioGroup1", K::Item, 3, u"кПа"},
+        {u"LNG_1604", u"Form26", u"RzRadioGroup1", K::Item, 4, u"МПа"},
+        {u"LNG_1605", u"Form26", u"RzRadioGroup1", K::Item, 5, u"кгс/мм2"},
+        {u"LNG_1606", u"Form26", u"RzRadioGroup1", K::Item, 6, u"кгс/см2"},
+        {u"LNG_1607", u"Form26", u"RzRadioGroup1", K::Item, 7, u"физ. атм."},
+        {u"LNG_1608", u"Form26", u"RzRadioGroup1", K::Item, 8, u"мм рт.ст."},
+        {u"LNG_1609", u"Form26", u"RzRadioGroup1", K::Item, 9, u"м вод.ст."},
+        {u"LNG_1610", u"Form26", u"RzRadioGroup1", K::Item, 10, u"мм вод.ст."},
+        {u"LNG_1611", u"Form26", u"RzRadioGroup1", K::Item, 11, u"psi"},
         // Form6: flat blanks, 127 targets
         {u"LNG_3", u"Form6", u"RzLabel2", K::Caption, -1, u"* Размеры указывать в миллиметрах"},
         {u"LNG_5", u"Form6", u"RzLabel3", K::Caption, -1,
@@ -925,6 +1047,7 @@ const std::vector<Target>& formTargets()
             out.push_back({QString::fromUtf16(r.key), QString::fromUtf16(r.window),
                            QString::fromUtf16(r.control), r.kind, r.item,
                            QString::fromUtf16(r.builtIn)});
+        appendReferenceTargets(out);
         return out;
     }();
     return table;
@@ -1101,6 +1224,15 @@ std::vector<Message> withOwnTexts(std::vector<Message> table)
     return table;
 }
 
+// The pressure window's box and the plastics' uses.
+std::vector<Message> withReferenceTexts(std::vector<Message> table)
+{
+    table.push_back({1300, pressure::chooseUnitFirstText()});
+    for (const KeyedText& use : plastics::useTexts())
+        table.push_back({use.number, use.builtIn});
+    return table;
+}
+
 // The order list's texts too.
 std::vector<Message> withOrderTexts(std::vector<Message> table)
 {
@@ -1136,7 +1268,7 @@ std::vector<Message> withGeometryAndPictureTexts(std::vector<Message> table)
 const std::vector<Message>& messages()
 {
     static const std::vector<Message> table =
-        withGeometryAndPictureTexts(withOrderTexts(withOwnTexts(withShaftTexts({
+        withReferenceTexts(withGeometryAndPictureTexts(withOrderTexts(withOwnTexts(withShaftTexts({
             {419, QStringLiteral("Введите значение, отличное от нуля.")},
             {421, QStringLiteral("Не удалось открыть модуль «Электротехника».")},
             {422, QStringLiteral("Не удалось открыть модуль «Алюминий и медь».")},
@@ -1144,7 +1276,7 @@ const std::vector<Message>& messages()
                       "Дополнительные модули можно загрузить с домашней страницы программы.")},
             {424, QStringLiteral("Укажите длину трубы.")},
             {425, QStringLiteral("Укажите вес трубы.")},
-        }))));
+        })))));
     return table;
 }
 

@@ -395,53 +395,147 @@ const std::array<Heading, propertyCount>& headings()
 {
     static const std::array<Heading, propertyCount> table = {{
         {QStringLiteral("σ"), QStringLiteral("р"), QStringLiteral("кгс/см²"),
-         QStringLiteral("Предел прочности при растяжении")},
-        {QStringLiteral("E"), {}, QStringLiteral("кгс/см²"), QStringLiteral("Модуль упругости")},
-        {QStringLiteral("δ"), {}, QStringLiteral("%"), QStringLiteral("Относительное удлинение")},
+         QStringLiteral("Предел прочности при растяжении"), QStringLiteral("kgf/cm²")},
+        {QStringLiteral("E"),
+         {},
+         QStringLiteral("кгс/см²"),
+         QStringLiteral("Модуль упругости"),
+         QStringLiteral("kgf/cm²")},
+        {QStringLiteral("δ"),
+         {},
+         QStringLiteral("%"),
+         QStringLiteral("Относительное удлинение"),
+         QStringLiteral("%")},
         {QStringLiteral("a"), QStringLiteral("н"), QStringLiteral("кгс·см/см²"),
-         QStringLiteral("Ударная вязкость")},
-        {QStringLiteral("HB"), {}, QString(), QStringLiteral("Твёрдость по Бринеллю")},
-        {QStringLiteral("γ"), {}, QStringLiteral("г/см³"), QStringLiteral("Плотность")},
+         QStringLiteral("Ударная вязкость"), QStringLiteral("kgf·cm/cm²")},
+        {QStringLiteral("HB"), {}, QString(), QStringLiteral("Твёрдость по Бринеллю"), QString()},
+        {QStringLiteral("γ"),
+         {},
+         QStringLiteral("г/см³"),
+         QStringLiteral("Плотность"),
+         QStringLiteral("g/cm³")},
         {QStringLiteral("T"), QStringLiteral("пл"), QStringLiteral("°С"),
-         QStringLiteral("Температура плавления")},
+         QStringLiteral("Температура плавления"), QStringLiteral("°C")},
         {QStringLiteral("T"), QStringLiteral("М"), QStringLiteral("°С"),
-         QStringLiteral("Теплостойкость по Мартенсу")},
+         QStringLiteral("Теплостойкость по Мартенсу"), QStringLiteral("°C")},
         {QStringLiteral("α"),
          {},
          QStringLiteral("1/°С"),
-         QStringLiteral("Коэффициент линейного расширения")},
+         QStringLiteral("Коэффициент линейного расширения"),
+         QStringLiteral("1/°C")},
         {QStringLiteral("T"), QStringLiteral("хр"), QStringLiteral("°С"),
-         QStringLiteral("Морозостойкость (температура хрупкости)")},
+         QStringLiteral("Морозостойкость (температура хрупкости)"), QStringLiteral("°C")},
     }};
     return table;
 }
 
-QString generalNotions()
+QString notionsHeading()
 {
-    return QStringLiteral(
-        "<p align=\"center\"><b>Пластические массы</b></p>"
-        "<p>Пластические массы (пластмассы) изготовляют на основе высокомолекулярных "
-        "соединений — полимеров, к которым добавляют наполнители, пластификаторы, "
-        "красители и другие вещества. По отношению к нагреву пластмассы делят на две "
-        "группы: термопласты (термопластичные) и реактопласты (термореактивные). Основные "
-        "механические характеристики пластмасс те же, что и у металлов: предел прочности, "
-        "модуль упругости, относительное удлинение, ударная вязкость, твёрдость.</p>"
-        "<p><b>Термопласты</b> при нагреве размягчаются и плавятся, а при охлаждении снова "
-        "затвердевают, восстанавливая свои свойства; их можно перерабатывать многократно. "
-        "<b>Реактопласты</b> при формовании необратимо отверждаются; их рабочие температуры "
-        "выше, чем у термопластов, но при нагреве выше допустимого они не плавятся, а "
-        "разрушаются.</p>"
-        "<p><b>Твёрдость по Бринеллю</b> (HB) пластмасс определяют вдавливанием шарика "
-        "диаметром 5 мм под нагрузкой от 50 до 250 кгс.</p>"
-        "<p><b>Теплостойкость по Мартенсу</b> — температура, при которой брусок размерами "
-        "120 × 15 × 10 мм, изгибаемый постоянным моментом, создающим наибольшее напряжение "
-        "изгиба 50 кгс/см² на гранях 120 × 15 мм, разрушается или изгибается так, что "
-        "укреплённый на его конце рычаг длиной 210 мм перемещается на 6 мм.</p>"
-        "<p><b>Теплостойкость по Вика</b> — температура, при которой цилиндрический стержень "
-        "диаметром 1,13 мм под нагрузкой 5 кг (для мягких пластмасс 1 кг) вдавливается в "
-        "пластмассу на глубину 1 мм.</p>"
-        "<p><b>Морозостойкость</b> (температура хрупкости) — наинизшая температура, при "
-        "которой пластмасса ещё не разрушается хрупко при ударе или изгибе.</p>");
+    return QStringLiteral("Пластические массы");
+}
+
+const std::vector<Notion>& generalNotions()
+{
+    static const std::vector<Notion> paragraphs = {
+        {{},
+         QStringLiteral(
+             "Пластические массы (пластмассы) изготовляют на основе высокомолекулярных "
+             "соединений — полимеров, к которым добавляют наполнители, пластификаторы, "
+             "красители и другие вещества. По отношению к нагреву пластмассы делят на две "
+             "группы: термопласты (термопластичные) и реактопласты (термореактивные). Основные "
+             "механические характеристики пластмасс те же, что и у металлов: предел прочности, "
+             "модуль упругости, относительное удлинение, ударная вязкость, твёрдость.")},
+        {QStringLiteral("Термопласты"),
+         QStringLiteral("при нагреве размягчаются и плавятся, а при охлаждении снова "
+                        "затвердевают, восстанавливая свои свойства; их можно перерабатывать "
+                        "многократно.")},
+        {QStringLiteral("Реактопласты"),
+         QStringLiteral("при формовании необратимо отверждаются; их рабочие температуры "
+                        "выше, чем у термопластов, но при нагреве выше допустимого они не "
+                        "плавятся, а разрушаются.")},
+        {QStringLiteral("Твёрдость по Бринеллю"),
+         QStringLiteral("(HB) пластмасс определяют вдавливанием шарика диаметром 5 мм под "
+                        "нагрузкой от 50 до 250 кгс.")},
+        {QStringLiteral("Теплостойкость по Мартенсу"),
+         QStringLiteral("— температура, при которой брусок размерами %1, изгибаемый "
+                        "постоянным моментом, создающим наибольшее напряжение изгиба 50 %2 на "
+                        "гранях %3, разрушается или изгибается так, что укреплённый на его "
+                        "конце рычаг длиной 210 мм перемещается на 6 мм."),
+         {QStringLiteral("120 × 15 × 10 мм"), QStringLiteral("кгс/см²"),
+          QStringLiteral("120 × 15 мм")},
+         {QStringLiteral("120 × 15 × 10 mm"), QStringLiteral("kgf/cm²"),
+          QStringLiteral("120 × 15 mm")}},
+        {QStringLiteral("Теплостойкость по Вика"),
+         QStringLiteral("— температура, при которой цилиндрический стержень диаметром 1,13 мм "
+                        "под нагрузкой 5 кг (для мягких пластмасс 1 кг) вдавливается в "
+                        "пластмассу на глубину 1 мм.")},
+        {QStringLiteral("Морозостойкость"),
+         QStringLiteral("(температура хрупкости) — наинизшая температура, при которой "
+                        "пластмасса ещё не разрушается хрупко при ударе или изгибе.")},
+    };
+    return paragraphs;
+}
+
+namespace
+{
+
+bool hasRussianLetter(const QString& text)
+{
+    for (QChar c : text)
+        if (c.script() == QChar::Script_Cyrillic)
+            return true;
+    return false;
+}
+
+// Appends a text with a Russian letter that is not in the list yet.
+void addText(std::vector<KeyedText>& list, int first, const QString& text)
+{
+    if (!hasRussianLetter(text))
+        return;
+    for (const KeyedText& k : list)
+        if (k.builtIn == text)
+            return;
+    list.push_back({first + int(list.size()), text});
+}
+
+} // namespace
+
+const std::vector<KeyedText>& texts()
+{
+    static const std::vector<KeyedText> list = [] {
+        std::vector<KeyedText> out;
+        const auto add = [&out](const QString& text) { addText(out, firstTextNumber, text); };
+        for (int i = 0; i < itemCount; ++i)
+            add(plastic(i).item);
+        for (int i = 0; i < itemCount; ++i)
+            for (const QString& value : plastic(i).properties)
+                for (const QString& line : value.split(u'\n'))
+                    add(line);
+        for (int i = 0; i < itemCount; ++i)
+            add(plastic(i).processing);
+        for (const Heading& h : headings())
+            add(h.meaning);
+        for (const Heading& h : headings())
+            add(h.subscript);
+        add(notionsHeading());
+        for (const Notion& n : generalNotions()) {
+            add(n.term);
+            add(n.text);
+        }
+        return out;
+    }();
+    return list;
+}
+
+const std::vector<KeyedText>& useTexts()
+{
+    static const std::vector<KeyedText> list = [] {
+        std::vector<KeyedText> out;
+        for (int i = 0; i < itemCount; ++i)
+            addText(out, firstUseNumber, plastic(i).description);
+        return out;
+    }();
+    return list;
 }
 
 } // namespace tolvex::plastics

@@ -63,7 +63,7 @@ const std::vector<Unit>& units(Quantity quantity)
         {u" Дециметр", 0.1L, u""},                            // SI prefix deci
         {u" Дюйм", inch, u""},                                // 1959: 1/36 yard = 0,0254 m
         // CODATA 2018: Cu x unit 1,00207697E-13 m (measured, not exact)
-        {u" Икс-единица", 1.00207697e-13L, u"Икс-единица по линии Cu Kα1 (CODATA 2018)"},
+        {u" Икс-единица", 1.00207697e-13L, u"Икс-единица по линии Cu K-альфа-1 (CODATA 2018)"},
         {u" Кабельтов (межд.)", nauticalMile / 10, u""},   // 1/10 international nautical mile
         {u" Калибр", inch / 100, u"Калибр = 1/100 дюйма"}, // US customary caliber: 0,01 inch
         {u" Километр", 1000.0L, u""},                      // SI prefix kilo

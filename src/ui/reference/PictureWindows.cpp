@@ -155,9 +155,9 @@ QWidget* createForm25(const WindowContext&)
     return new TForm25;
 }
 
-QWidget* createSI(const WindowContext&)
+QWidget* createSI(const WindowContext& context)
 {
-    return new TSI;
+    return new TSI(&context.language);
 }
 
 } // namespace tolvex

@@ -11,6 +11,7 @@ class QTextBrowser;
 namespace tolvex
 {
 
+class KeyedTexts;
 class LanguageState;
 class SvgPicture;
 class WindowDirectory;
@@ -83,13 +84,20 @@ public:
 };
 
 // The table of SI units in a scroll box; its text can be selected and copied, and it
-// keeps its scroll position while the window is hidden.
+// keeps its scroll position while the window is hidden. Its words follow the applied
+// language; its unit symbols are the Russian ones, or the international ones while
+// English is chosen.
 class TSI : public ToolWindow
 {
     Q_OBJECT
 public:
-    explicit TSI(QWidget* parent = nullptr);
+    explicit TSI(LanguageState* language = nullptr, QWidget* parent = nullptr);
     QTextBrowser* ScrollBox1;
+
+private:
+    void fill();
+    LanguageState* m_language;
+    KeyedTexts* m_words;
 };
 
 // The "Эскиз" buttons of the channel, rail, angle and I-beam panels: put the drawing

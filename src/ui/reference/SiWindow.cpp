@@ -1,7 +1,10 @@
+#include "core/app/LanguageState.h"
 #include "core/reference/SiUnits.h"
 #include "ui/common/ContainedBrowser.h"
+#include "ui/common/KeyedTexts.h"
 #include "ui/reference/PictureWindows.h"
 
+#include <QScrollBar>
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
@@ -13,13 +16,16 @@ namespace
 
 // A cell's text as it is held: exponents and indices stay characters (L⁻¹MT⁻², м/с²),
 // so text selected and copied from the table keeps them.
-QString richText(const char* utf8)
+QString richText(const QString& text)
 {
-    return QString::fromUtf8(utf8).toHtmlEscaped();
+    return text.toHtmlEscaped();
 }
 
-QString siTableHtml()
+QString siTableHtml(const KeyedTexts& words, bool internationalSymbols)
 {
+    const auto word = [&words](const char* utf8) {
+        return richText(words.text(QString::fromUtf8(utf8)));
+    };
     const SiHeadings& h = siHeadings();
     QString html =
         QStringLiteral("<h3 align=\"center\">%1</h3>"
@@ -32,19 +38,21 @@ QString siTableHtml()
                        "<th width=\"17%\" bgcolor=\"#e8e8e8\">%6</th>"
                        "<th width=\"25%\" bgcolor=\"#e8e8e8\">%7</th>"
                        "<th width=\"16%\" bgcolor=\"#e8e8e8\">%8</th></tr>")
-            .arg(richText(h.title), richText(h.quantityGroup), richText(h.unitGroup),
-                 richText(h.quantityName), richText(h.quantitySymbol),
-                 richText(h.quantityDimension), richText(h.unitName), richText(h.unitSymbol));
+            .arg(word(h.title), word(h.quantityGroup), word(h.unitGroup), word(h.quantityName),
+                 word(h.quantitySymbol), word(h.quantityDimension), word(h.unitName),
+                 word(h.unitSymbol));
     for (const SiSection& section : siSections()) {
         html += QStringLiteral("<tr><td colspan=\"5\" align=\"center\" bgcolor=\"#f4f4f4\">"
                                "<b>%1</b></td></tr>")
-                    .arg(richText(section.title));
+                    .arg(word(section.title));
         for (const SiRow& row : section.rows) {
+            const char* symbol = internationalSymbols ? row.internationalSymbol : row.unitSymbol;
             html += QStringLiteral("<tr><td>%1</td><td align=\"center\"><i>%2</i></td>"
                                    "<td align=\"center\">%3</td><td>%4</td>"
                                    "<td align=\"center\">%5</td></tr>")
-                        .arg(richText(row.quantity), richText(row.symbol), richText(row.dimension),
-                             richText(row.unitName), richText(row.unitSymbol));
+                        .arg(word(row.quantity), richText(QString::fromUtf8(row.symbol)),
+                             richText(QString::fromUtf8(row.dimension)), word(row.unitName),
+                             richText(QString::fromUtf8(symbol)));
         }
     }
     return html + QStringLiteral("</table>");
@@ -52,8 +60,9 @@ QString siTableHtml()
 
 } // namespace
 
-TSI::TSI(QWidget* parent)
-    : ToolWindow(QStringLiteral("SI"), QStringLiteral("Еденицы международной системы СИ"), parent)
+TSI::TSI(LanguageState* language, QWidget* parent)
+    : ToolWindow(QStringLiteral("SI"), QStringLiteral("Еденицы международной системы СИ"), parent),
+      m_language(language), m_words(new KeyedTexts(siTexts(), language, this))
 {
     setFont(QFont()); // the table keeps the desktop's font
     auto* layout = new QVBoxLayout(this);
@@ -61,10 +70,23 @@ TSI::TSI(QWidget* parent)
     ScrollBox1 = new ContainedBrowser(this); // the table loads nothing from outside
     ScrollBox1->setObjectName(QStringLiteral("ScrollBox1"));
     ScrollBox1->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    // The long table is laid out when the window is first shown.
-    buildWhenShown([this] { ScrollBox1->setHtml(siTableHtml()); });
+    // The long table is laid out when the window is first shown, and again when the
+    // language changes its words.
+    buildWhenShown([this] { fill(); });
+    connect(m_words, &KeyedTexts::changed, this, [this] {
+        if (isBuilt())
+            fill();
+    });
     layout->addWidget(ScrollBox1);
     resize(696, 547);
+}
+
+void TSI::fill()
+{
+    // Where the reader was stays where it was.
+    const int scrolled = ScrollBox1->verticalScrollBar()->value();
+    ScrollBox1->setHtml(siTableHtml(*m_words, m_language && m_language->english()));
+    ScrollBox1->verticalScrollBar()->setValue(scrolled);
 }
 
 } // namespace tolvex

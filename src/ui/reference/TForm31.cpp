@@ -1,6 +1,9 @@
 #include "ui/reference/TForm31.h"
 
+#include "core/app/LanguageKeys.h"
+#include "core/app/LanguageState.h"
 #include "core/reference/Plastics.h"
+#include "ui/common/KeyedTexts.h"
 #include "ui/reference/ConverterColumns.h"
 
 #include <QGridLayout>
@@ -35,9 +38,10 @@ QPlainTextEdit* memo(const QString& name, QWidget* parent)
     return m;
 }
 
-QGroupBox* framed(const QString& caption, QWidget* content, QWidget* parent)
+QGroupBox* framed(const QString& name, const QString& caption, QWidget* content, QWidget* parent)
 {
     auto* g = new QGroupBox(caption, parent);
+    g->setObjectName(name);
     auto* l = new QVBoxLayout(g);
     l->setContentsMargins(4, 2, 4, 4);
     content->setParent(g);
@@ -45,23 +49,46 @@ QGroupBox* framed(const QString& caption, QWidget* content, QWidget* parent)
     return g;
 }
 
-// A property heading drawn as its symbol with the lowered index and the unit beneath.
-QLabel* heading(const plastics::Heading& h, int index, QWidget* parent)
+// A property heading drawn as its symbol with the lowered index and the unit beneath,
+// in the words of the applied language.
+QString headingHtml(const plastics::Heading& h, const KeyedTexts& words, bool international)
 {
     QString html = QStringLiteral("<span style=\"font-size:12pt; font-family:'Times New Roman',"
                                   "'Liberation Serif',serif;\"><i>%1</i>")
                        .arg(h.symbol.toHtmlEscaped());
     if (!h.subscript.isEmpty())
-        html += QStringLiteral("<sub>%1</sub>").arg(h.subscript.toHtmlEscaped());
+        html += QStringLiteral("<sub>%1</sub>").arg(words.text(h.subscript).toHtmlEscaped());
     html += QStringLiteral("</span>");
     if (!h.unit.isEmpty())
-        html += QStringLiteral("<br>%1").arg(h.unit.toHtmlEscaped());
-    auto* label = new QLabel(html, parent);
+        html += QStringLiteral("<br>%1").arg(
+            (international ? h.internationalUnit : h.unit).toHtmlEscaped());
+    return html;
+}
+
+QLabel* heading(int index, QWidget* parent)
+{
+    auto* label = new QLabel(parent);
     label->setObjectName(QStringLiteral("Image%1").arg(index + 1));
     label->setTextFormat(Qt::RichText);
     label->setAlignment(Qt::AlignCenter);
-    label->setToolTip(h.meaning);
     return label;
+}
+
+// The page "Общие понятия": the heading centred, each paragraph's term in bold.
+QString notionsHtml(const KeyedTexts& words, bool international)
+{
+    QString html = QStringLiteral("<p align=\"center\"><b>%1</b></p>")
+                       .arg(words.text(plastics::notionsHeading()).toHtmlEscaped());
+    for (const plastics::Notion& n : plastics::generalNotions()) {
+        html += QStringLiteral("<p>");
+        if (!n.term.isEmpty())
+            html += QStringLiteral("<b>%1</b> ").arg(words.text(n.term).toHtmlEscaped());
+        QString text = words.text(n.text);
+        for (const QString& value : international ? n.internationalValues : n.values)
+            text = text.arg(value);
+        html += text.toHtmlEscaped() + QStringLiteral("</p>");
+    }
+    return html;
 }
 
 // A property value laid out as its cell lays it out: its stored lines, wrapped at
@@ -133,10 +160,15 @@ CellSizes cellSizes(const QFont& font, qreal documentMargin)
 
 } // namespace
 
-TForm31::TForm31(QWidget* parent)
+TForm31::TForm31(LanguageState* language, QWidget* parent)
     : ToolWindow(QStringLiteral("Form31"), QStringLiteral("Пластические массы (пластмассы)"),
-                 parent, false)
+                 parent, false),
+      m_language(language), m_words(new KeyedTexts(plastics::texts(), language, this))
 {
+    connect(m_words, &KeyedTexts::changed, this, [this] {
+        if (isBuilt())
+            retranslate();
+    });
     // Two pages of texts and tables: made when the window is first shown.
     buildWhenShown([this] { build(); });
 }
@@ -154,7 +186,7 @@ void TForm31::build()
     notions->setReadOnly(true);
     notions->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     notions->setStyleSheet(QStringLiteral("QTextEdit { background: #ffffe1; }"));
-    notions->setHtml(plastics::generalNotions());
+    m_notions = notions;
     auto* generalLayout = new QVBoxLayout(general);
     generalLayout->setContentsMargins(4, 4, 4, 4);
     generalLayout->addWidget(notions);
@@ -168,21 +200,26 @@ void TForm31::build()
     m_splitter->setChildrenCollapsible(false);
     m_list = new QListWidget;
     m_list->setObjectName(QStringLiteral("RzListBox1"));
-    m_list->addItems(plastics::items());
+    m_list->addItems(plastics::items()); // the applied language's words come in below
     // Long names wrap within the list's width, whatever the position of the bar.
     m_list->setWordWrap(true);
     m_list->setTextElideMode(Qt::ElideNone);
     m_list->setResizeMode(QListView::Adjust);
     m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_splitter->addWidget(framed(QStringLiteral("Наименование пластмассы"), m_list, m_splitter));
+    m_splitter->addWidget(framed(QStringLiteral("RzGroupBox1"),
+                                 QStringLiteral("Наименование пластмассы"), m_list, m_splitter));
     auto* right = new QWidget(m_splitter);
     auto* rightLayout = new QVBoxLayout(right);
     rightLayout->setContentsMargins(0, 0, 0, 0);
     m_processing = memo(QStringLiteral("RzMemo2"), right);
     m_uses = memo(QStringLiteral("RzMemo3"), right);
     m_uses->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    rightLayout->addWidget(framed(QStringLiteral("Методы переработки"), m_processing, right), 1);
-    rightLayout->addWidget(framed(QStringLiteral("Особенность применения"), m_uses, right), 2);
+    rightLayout->addWidget(framed(QStringLiteral("RzGroupBox2"),
+                                  QStringLiteral("Методы переработки"), m_processing, right),
+                           1);
+    rightLayout->addWidget(framed(QStringLiteral("RzGroupBox3"),
+                                  QStringLiteral("Особенность применения"), m_uses, right),
+                           2);
     m_splitter->addWidget(right);
     // The left side keeps its width when the window is resized.
     m_splitter->setStretchFactor(0, 0);
@@ -191,14 +228,14 @@ void TForm31::build()
     auto* cells = new QGridLayout;
     cells->setHorizontalSpacing(2);
     cells->setVerticalSpacing(2);
-    const auto& headings = plastics::headings();
     // Each cell as wide and all as high as their values need: a value shows whole, and
     // wraps only after a blank between its variants or words.
     constexpr int documentMargin = 2;
     const CellSizes sizes =
         cellSizes(font(), documentMargin); // the window's font reaches the cells
     for (int k = 0; k < plastics::propertyCount; ++k) {
-        cells->addWidget(heading(headings[std::size_t(k)], k, properties), 0, k);
+        m_headings << heading(k, properties);
+        cells->addWidget(m_headings.last(), 0, k);
         auto* cell = new QTextEdit(properties);
         cell->setObjectName(QStringLiteral("RzRichEdit%1").arg(k + 2));
         cell->setReadOnly(true);
@@ -211,7 +248,6 @@ void TForm31::build()
         const int frame = 2 * cell->frameWidth();
         cell->setFixedHeight(std::max(86, sizes.height + frame));
         cell->setMinimumWidth(sizes.widths[std::size_t(k)] + 2 * documentMargin + frame);
-        cell->setToolTip(headings[std::size_t(k)].meaning);
         m_cells << cell;
         cells->addWidget(cell, 1, k);
         cells->setColumnStretch(k, 1);
@@ -231,6 +267,27 @@ void TForm31::build()
     m_splitter->installEventFilter(this);
     connect(m_splitter, &QSplitter::splitterMoved, this, [this] { m_barMoved = true; });
     connect(m_list, &QListWidget::currentRowChanged, this, &TForm31::RzListBox1Click);
+    retranslate();
+}
+
+// The words of the contents in the applied language: the notions page, the list, the
+// headings, and the chosen item's cells and texts.
+void TForm31::retranslate()
+{
+    // Unit symbols are the international ones while English is chosen.
+    const bool international = m_language && m_language->english();
+    m_notions->setHtml(notionsHtml(*m_words, international));
+    for (int i = 0; i < plastics::itemCount && i < m_list->count(); ++i)
+        m_list->item(i)->setText(m_words->text(plastics::plastic(i).item));
+    const auto& headings = plastics::headings();
+    for (int k = 0; k < plastics::propertyCount; ++k) {
+        const plastics::Heading& h = headings[std::size_t(k)];
+        m_headings[k]->setText(headingHtml(h, *m_words, international));
+        const QString meaning = m_words->text(h.meaning);
+        m_headings[k]->setToolTip(meaning);
+        m_cells[k]->setToolTip(meaning);
+    }
+    RzListBox1Click(m_list->currentRow());
 }
 
 bool TForm31::eventFilter(QObject* watched, QEvent* event)
@@ -277,10 +334,10 @@ void TForm31::RzListBox1Click(int row)
     if (row < 0 || row >= plastics::itemCount)
         return;
     const plastics::Plastic& p = plastics::plastic(row);
-    m_processing->setPlainText(p.processing);
-    m_uses->setPlainText(p.description);
+    m_processing->setPlainText(m_words->text(p.processing));
+    m_uses->setPlainText(language::shownText(p.description));
     for (int k = 0; k < plastics::propertyCount; ++k) {
-        m_cells[k]->setPlainText(p.properties[std::size_t(k)]);
+        m_cells[k]->setPlainText(m_words->lines(p.properties[std::size_t(k)]));
         QTextCursor all(m_cells[k]->document());
         all.select(QTextCursor::Document);
         QTextBlockFormat centred;

@@ -5,6 +5,7 @@
 #include <QList>
 #include <QWidget>
 
+class QLabel;
 class QListWidget;
 class QPlainTextEdit;
 class QSplitter;
@@ -14,13 +15,17 @@ class QTextEdit;
 namespace tolvex
 {
 
+class KeyedTexts;
+class LanguageState;
+
 // "Пластические массы (пластмассы)": the page "Общие понятия" and the page of the 48
-// list items with their ten property cells, processing methods and uses.
+// list items with their ten property cells, processing methods and uses. Its words
+// follow the applied language.
 class TForm31 : public ToolWindow
 {
     Q_OBJECT
 public:
-    explicit TForm31(QWidget* parent = nullptr);
+    explicit TForm31(LanguageState* language = nullptr, QWidget* parent = nullptr);
 
     // The window's controls (built by these calls when they are still waiting).
     QTabWidget* pages() const;
@@ -36,6 +41,7 @@ protected:
 
 private:
     void build();
+    void retranslate();
 
     bool m_barMoved = false;
     QTabWidget* m_pages = nullptr;
@@ -44,6 +50,10 @@ private:
     QPlainTextEdit* m_processing = nullptr; // RzMemo2
     QPlainTextEdit* m_uses = nullptr;       // RzMemo3
     QList<QTextEdit*> m_cells;
+    QList<QLabel*> m_headings;
+    QTextEdit* m_notions = nullptr;
+    LanguageState* m_language;
+    KeyedTexts* m_words;
 };
 
 } // namespace tolvex

@@ -1,5 +1,6 @@
 #include "ui/reference/UnitWindows.h"
 
+#include "ui/common/WindowContext.h"
 #include "ui/reference/TForm26.h"
 #include "ui/reference/TForm31.h"
 #include "ui/reference/UnitConverterWindow.h"
@@ -7,8 +8,8 @@
 namespace tolvex
 {
 
-// None of these windows needs the context: their texts come in through the language
-// key table, and they show no other window.
+// Their texts come in through the language key table, and they show no other window;
+// the plastics window follows the language state for the words of its contents.
 QWidget* createForm26(const WindowContext&)
 {
     return new TForm26;
@@ -29,9 +30,9 @@ QWidget* createFrmAreaUnits(const WindowContext&)
     return new TfrmAreaUnits;
 }
 
-QWidget* createForm31(const WindowContext&)
+QWidget* createForm31(const WindowContext& context)
 {
-    return new TForm31;
+    return new TForm31(&context.language);
 }
 
 } // namespace tolvex

@@ -63,16 +63,35 @@ double writtenDensity(const QString& text, bool last)
 void TestLanguageKeys::countsPerWindow()
 {
     const QStringList windows = targetWindows();
-    QCOMPARE(windows, QStringList({"frmGeneral",   "Form26",        "Form6",
-                                   "frmVolume",    "Form5",         "AboutBox",
-                                   "frmMassUnits", "frmAreaUnits",  "frmProfileTables",
-                                   "Form32",       "frmSquareCalc", "frmPerimetrCalc",
-                                   "Form3",        "Form13",        "Form14",
-                                   "Form15",       "Form16",        "Form20",
-                                   "Form21",       "Form22",        "Form23",
-                                   "Form25",       "Prof_trub",     "Form28"}));
-    const QList<int> expected = {364, 15, 127, 66, 11, 4, 22, 17, 48, 23, 5, 5,
-                                 1,   1,  1,   1,  1,  1, 1,  1,  1,  1,  1, 1};
+    QCOMPARE(windows, QStringList({"frmGeneral",
+                                   "Form26",
+                                   "Form6",
+                                   "frmVolume",
+                                   "Form5",
+                                   "AboutBox",
+                                   "frmMassUnits",
+                                   "frmAreaUnits",
+                                   "frmProfileTables",
+                                   "Form32",
+                                   "frmSquareCalc",
+                                   "frmPerimetrCalc",
+                                   "Form3",
+                                   "Form13",
+                                   "Form14",
+                                   "Form15",
+                                   "Form16",
+                                   "Form20",
+                                   "Form21",
+                                   "Form22",
+                                   "Form23",
+                                   "Form25",
+                                   "Prof_trub",
+                                   "Form28",
+                                   "Form27",
+                                   "SI",
+                                   "Form31"}));
+    const QList<int> expected = {364, 27, 127, 66, 11, 4, 22, 17, 48, 23, 5,  5,   1,  1,
+                                 1,   1,  1,   1,  1,  1, 1,  1,  1,  1,  61, 178, 104};
     QList<int> counts(windows.size(), 0);
     int lastWindow = 0;
     for (const Target& t : formTargets()) {
@@ -83,7 +102,7 @@ void TestLanguageKeys::countsPerWindow()
         ++counts[w];
     }
     QCOMPARE(counts, expected);
-    QCOMPARE(formTargets().size(), std::size_t(719));
+    QCOMPARE(formTargets().size(), std::size_t(1074));
 }
 
 void TestLanguageKeys::tableIntegrity()
@@ -97,7 +116,7 @@ void TestLanguageKeys::tableIntegrity()
         const int n = m.captured(1).toInt();
         QVERIFY2((n >= 1 && n <= 238) || n == 427 || (n >= 500 && n <= 534) ||
                      (n >= 701 && n <= 731) || (n >= 640 && n <= 657) || (n >= 800 && n <= 899) ||
-                     (n >= 1100 && n <= 1399),
+                     (n >= 1100 && n <= 1399) || (n >= 1600 && n <= 1953),
                  qPrintable(t.key));
         // Each text of a control is fed by one key at most.
         QVERIFY2(!ids.contains(t.id()), qPrintable("fed twice: " + t.id()));
@@ -113,8 +132,9 @@ void TestLanguageKeys::tableIntegrity()
         QVERIFY2(keys.contains(QLatin1String(k)), k);
     QVERIFY(!keys.contains(QStringLiteral("LNG_74")));
     // 250, the profile tables' 31, the shaft window's 18, the program's own 26, the
-    // order list's 1 and the geometry, profile-table and picture windows' 56
-    QCOMPARE(keys.size(), 382);
+    // order list's 1, the geometry, profile-table and picture windows' 56, the pressure
+    // units' 12, the length window's 60, the SI table's 178 and the plastics window's 104
+    QCOMPARE(keys.size(), 736);
 }
 
 void TestLanguageKeys::spotTargets_data()
@@ -209,9 +229,19 @@ void TestLanguageKeys::spotTargets_data()
     QTest::newRow("base dialog") << "frmPerimetrCalc.RzBitBtn2.caption"
                                  << "LNG_1263"
                                  << "Отмена";
-    QTest::newRow("last") << "Form28.title"
-                          << "LNG_1259"
-                          << "Поддержка проекта";
+    QTest::newRow("picture window") << "Form28.title"
+                                    << "LNG_1259"
+                                    << "Поддержка проекта";
+    QTest::newRow("length unit") << "Form27.RzRadioGroup1.item3"
+                                 << "LNG_1616"
+                                 << " Верста";
+    QTest::newRow("SI word") << "SI.text1673.caption"
+                             << "LNG_1673"
+                             << "Единицы Международной системы (СИ)";
+    QTest::newRow("last") << "Form31.text1953.caption"
+                          << "LNG_1953"
+                          << "(температура хрупкости) — наинизшая температура, при которой "
+                             "пластмасса ещё не разрушается хрупко при ударе или изгибе.";
 }
 
 void TestLanguageKeys::spotTargets()
@@ -227,7 +257,7 @@ void TestLanguageKeys::spotTargets()
     QCOMPARE(it->builtIn, builtIn);
     if (id == QLatin1String("frmGeneral.N4.caption"))
         QCOMPARE(&*it, &table.front());
-    if (id == QLatin1String("Form28.title"))
+    if (id == QLatin1String("Form31.text1953.caption"))
         QCOMPARE(&*it, &table.back());
 }
 
@@ -255,6 +285,8 @@ void TestLanguageKeys::listAndMessageKeys()
     for (int own = 1100; own <= 1134; ++own)
         if (own != 1109 && (own < 1121 || own > 1124))
             expected << own; // the geometry and picture windows' texts, the module descriptions
+    for (int reference = 1300; reference <= 1345; ++reference)
+        expected << reference; // the pressure window's box and the plastics' uses
     QCOMPARE(numbers, expected);
     QCOMPARE(builtInMessage(420), QString());
     QCOMPARE(messageKey(419), QStringLiteral("LNG_419"));
