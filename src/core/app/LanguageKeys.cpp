@@ -1,5 +1,6 @@
 #include "core/app/LanguageKeys.h"
 
+#include "core/app/ReferenceWindowTexts.h"
 #include "core/geometry/ShaftTexts.h"
 #include "core/order/OrderTexts.h"
 
@@ -50,16 +51,13 @@ QString Target::overrideKey() const
 
 QStringList targetWindows()
 {
-    return {QStringLiteral("frmGeneral"),
-            QStringLiteral("Form26"),
-            QStringLiteral("Form6"),
-            QStringLiteral("frmVolume"),
-            QStringLiteral("Form5"),
-            QStringLiteral("AboutBox"),
-            QStringLiteral("frmMassUnits"),
-            QStringLiteral("frmAreaUnits"),
-            QStringLiteral("frmProfileTables"),
-            QStringLiteral("Form32")};
+    return {QStringLiteral("frmGeneral"), QStringLiteral("Form26"), QStringLiteral("Form6"),
+            QStringLiteral("frmVolume"), QStringLiteral("Form5"), QStringLiteral("AboutBox"),
+            QStringLiteral("frmMassUnits"), QStringLiteral("frmAreaUnits"),
+            QStringLiteral("frmProfileTables"), QStringLiteral("Form32"),
+            // The rope, steel, history, subscription and result-sheet windows.
+            QStringLiteral("Form29"), QStringLiteral("Form12"), QStringLiteral("frmSubscrible"),
+            QStringLiteral("frmHistory"), QStringLiteral("Form11"), QStringLiteral("Form8")};
 }
 
 const std::vector<Target>& formTargets()
@@ -813,6 +811,8 @@ const std::vector<Target>& formTargets()
             out.push_back({QString::fromUtf16(r.key), QString::fromUtf16(r.window),
                            QString::fromUtf16(r.control), r.kind, r.item,
                            QString::fromUtf16(r.builtIn)});
+        for (Target& t : referenceWindowTargets())
+            out.push_back(std::move(t));
         return out;
     }();
     return table;
@@ -989,6 +989,14 @@ std::vector<Message> withOwnTexts(std::vector<Message> table)
     return table;
 }
 
+// The rope, steel, history and subscription windows' texts.
+std::vector<Message> withReferenceWindowTexts(std::vector<Message> table)
+{
+    for (Message& m : referenceWindowMessages())
+        table.push_back(std::move(m));
+    return table;
+}
+
 // The order list's texts too.
 std::vector<Message> withOrderTexts(std::vector<Message> table)
 {
@@ -1001,15 +1009,16 @@ std::vector<Message> withOrderTexts(std::vector<Message> table)
 
 const std::vector<Message>& messages()
 {
-    static const std::vector<Message> table = withOrderTexts(withOwnTexts(withShaftTexts({
-        {419, QStringLiteral("Введите значение, отличное от нуля.")},
-        {421, QStringLiteral("Не удалось открыть модуль «Электротехника».")},
-        {422, QStringLiteral("Не удалось открыть модуль «Алюминий и медь».")},
-        {423,
-         QStringLiteral("Дополнительные модули можно загрузить с домашней страницы программы.")},
-        {424, QStringLiteral("Укажите длину трубы.")},
-        {425, QStringLiteral("Укажите вес трубы.")},
-    })));
+    static const std::vector<Message> table =
+        withReferenceWindowTexts(withOrderTexts(withOwnTexts(withShaftTexts({
+            {419, QStringLiteral("Введите значение, отличное от нуля.")},
+            {421, QStringLiteral("Не удалось открыть модуль «Электротехника».")},
+            {422, QStringLiteral("Не удалось открыть модуль «Алюминий и медь».")},
+            {423, QStringLiteral(
+                      "Дополнительные модули можно загрузить с домашней страницы программы.")},
+            {424, QStringLiteral("Укажите длину трубы.")},
+            {425, QStringLiteral("Укажите вес трубы.")},
+        }))));
     return table;
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QDialog>
+#include <QString>
+#include <vector>
 
 namespace tolvex
 {
@@ -11,6 +13,10 @@ class TfrmHistory : public QDialog
     Q_OBJECT
 public:
     explicit TfrmHistory(QWidget* parent = nullptr);
+
+private:
+    std::vector<QString> m_headings; // as the language applied last gives them
+    std::vector<QString> m_bodies;
 };
 
 } // namespace tolvex

@@ -1,9 +1,11 @@
 #include "ui/reference/TForm11.h"
 
+#include "core/app/ReferenceWindowTexts.h"
 #include "core/modules/ModuleContracts.h"
 #include "core/reference/SteelGrades.h"
 #include "ui/common/MessageBoxes.h"
 #include "ui/common/WindowDirectory.h"
+#include "ui/common/WindowText.h"
 #include "ui/modules/ModuleLibrary.h"
 #include "ui/modules/ModuleWindows.h"
 #include "ui/reference/SteelWindows.h"
@@ -50,11 +52,16 @@ TForm11::TForm11(const WindowContext& context, QWidget* parent)
     setAutoFillBackground(true);
 
     // The search row above the tree (first in the Tab order).
-    auto* searchLabel = new QLabel(QStringLiteral("&Найти марку:"), this);
+    auto* searchLabel = new QLabel(this);
     searchLabel->setObjectName(QStringLiteral("LabelSearch"));
+    // The caption keeps its mnemonic mark in every language.
+    shownWindowText(QStringLiteral("txtSearchCaption"), QStringLiteral("&Найти марку:"), this,
+                    [searchLabel](const QString& text) { searchLabel->setText(text); });
     m_search = new QLineEdit(this);
     m_search->setObjectName(QStringLiteral("EditSearch"));
-    m_search->setPlaceholderText(QStringLiteral("часть названия, например 12Х18Н10Т"));
+    shownWindowText(QStringLiteral("txtSearchPlaceholder"),
+                    QStringLiteral("часть названия, например 12Х18Н10Т"), this,
+                    [this](const QString& text) { m_search->setPlaceholderText(text); });
     m_search->setClearButtonEnabled(true);
     m_search->setToolTip(QStringLiteral("Enter или F3 — следующая найденная марка"));
     searchLabel->setBuddy(m_search);
@@ -129,10 +136,19 @@ TForm11::TForm11(const WindowContext& context, QWidget* parent)
 
 void TForm11::fillTree()
 {
+    // The groups' and subgroups' names follow the language; the grades' stay.
+    const auto named = [this](QTreeWidgetItem* item, const QString& name) {
+        shownWindowText(name, item->text(0), this,
+                        [item](const QString& text) { item->setText(0, text); });
+    };
+    int groupNumber = 0;
+    int subgroupNumber = 0;
     for (const steel::Group& group : steel::groups()) {
         auto* g = new QTreeWidgetItem(m_tree, {QString::fromUtf8(group.name)});
+        named(g, language::steelGroupName(++groupNumber));
         for (const steel::Subgroup& subgroup : group.subgroups) {
             auto* s = new QTreeWidgetItem(g, {QString::fromUtf8(subgroup.name)});
+            named(s, language::steelSubgroupName(++subgroupNumber));
             for (const char* grade : subgroup.grades)
                 new QTreeWidgetItem(s, {QString::fromUtf8(grade)});
         }

@@ -65,8 +65,11 @@ void TestLanguageKeys::countsPerWindow()
     const QStringList windows = targetWindows();
     QCOMPARE(windows,
              QStringList({"frmGeneral", "Form26", "Form6", "frmVolume", "Form5", "AboutBox",
-                          "frmMassUnits", "frmAreaUnits", "frmProfileTables", "Form32"}));
-    const QList<int> expected = {329, 15, 127, 47, 11, 4, 22, 17, 44, 23};
+                          "frmMassUnits", "frmAreaUnits", "frmProfileTables", "Form32", "Form29",
+                          "Form12", "frmSubscrible", "frmHistory", "Form11", "Form8"}));
+    // The rope window: its title, 18 tab titles, 13 captions on each of its 13 tabs, 35
+    // description lines and 10 paragraphs on uses.
+    const QList<int> expected = {329, 15, 127, 47, 11, 4, 22, 17, 44, 23, 1, 1, 3, 19, 47, 233};
     QList<int> counts(windows.size(), 0);
     int lastWindow = 0;
     for (const Target& t : formTargets()) {
@@ -77,7 +80,7 @@ void TestLanguageKeys::countsPerWindow()
         ++counts[w];
     }
     QCOMPARE(counts, expected);
-    QCOMPARE(formTargets().size(), std::size_t(639));
+    QCOMPARE(formTargets().size(), std::size_t(943));
 }
 
 void TestLanguageKeys::tableIntegrity()
@@ -90,7 +93,8 @@ void TestLanguageKeys::tableIntegrity()
         QVERIFY2(m.hasMatch(), qPrintable(t.key));
         const int n = m.captured(1).toInt();
         QVERIFY2((n >= 1 && n <= 238) || n == 427 || (n >= 500 && n <= 534) ||
-                     (n >= 701 && n <= 731) || (n >= 640 && n <= 657) || (n >= 800 && n <= 899),
+                     (n >= 701 && n <= 731) || (n >= 640 && n <= 657) || (n >= 800 && n <= 899) ||
+                     (n >= 1400 && n <= 1599),
                  qPrintable(t.key));
         // Each text of a control is fed by one key at most.
         QVERIFY2(!ids.contains(t.id()), qPrintable("fed twice: " + t.id()));
@@ -105,9 +109,9 @@ void TestLanguageKeys::tableIntegrity()
     for (const char* k : {"LNG_74)", "LNG_82)", "LNG_82"})
         QVERIFY2(keys.contains(QLatin1String(k)), k);
     QVERIFY(!keys.contains(QStringLiteral("LNG_74")));
-    // 250, the profile tables' 31, the shaft window's 18, the program's own 26 and the
-    // order list's 1
-    QCOMPARE(keys.size(), 326);
+    // 250, the profile tables' 31, the shaft window's 18, the program's own 26, the
+    // order list's 1 and the rope, steel, history, subscription and sheet windows' 144
+    QCOMPARE(keys.size(), 470);
 }
 
 void TestLanguageKeys::spotTargets_data()
@@ -184,9 +188,21 @@ void TestLanguageKeys::spotTargets_data()
     QTest::newRow("shaft, shared key") << "Form32.RzLabel1.caption"
                                        << "LNG_84"
                                        << "Материал";
-    QTest::newRow("last") << "Form32.RzGroupBox2.caption"
-                          << "LNG_657"
-                          << "Эскиз вала";
+    QTest::newRow("shaft's last") << "Form32.RzGroupBox2.caption"
+                                  << "LNG_657"
+                                  << "Эскиз вала";
+    QTest::newRow("steel subgroup") << "Form11.txtSubgroup16.caption"
+                                    << "LNG_1434"
+                                    << "Сталь конструкционная повышенной обрабатываемост";
+    QTest::newRow("rope tab's caption") << "Form8.areaLabel7.caption"
+                                        << "LNG_1485"
+                                        << "Площадь сечения всех проволок, в кв.мм:";
+    QTest::newRow("nested rope tab") << "Form8.ropeGroup4.caption"
+                                     << "LNG_1498"
+                                     << "ЛК-З";
+    QTest::newRow("last") << "Form8.txtRopeLine13_2.caption"
+                          << "LNG_1536"
+                          << "зетообразной проволоки и сердечником типа ТК, ГОСТ 7676-73";
 }
 
 void TestLanguageKeys::spotTargets()
@@ -202,7 +218,7 @@ void TestLanguageKeys::spotTargets()
     QCOMPARE(it->builtIn, builtIn);
     if (id == QLatin1String("frmGeneral.N4.caption"))
         QCOMPARE(&*it, &table.front());
-    if (id == QLatin1String("Form32.RzGroupBox2.caption"))
+    if (id == QLatin1String("Form8.txtRopeLine13_2.caption"))
         QCOMPARE(&*it, &table.back());
 }
 
@@ -227,6 +243,8 @@ void TestLanguageKeys::listAndMessageKeys()
             expected << own; // the program's own error, missing-choice and report texts
     for (int orderText = 801; orderText <= 842; ++orderText)
         expected << orderText; // the order list's texts
+    for (int reference = 1200; reference <= 1208; ++reference)
+        expected << reference; // the rope, steel and subscription windows' texts
     QCOMPARE(numbers, expected);
     QCOMPARE(builtInMessage(420), QString());
     QCOMPARE(messageKey(419), QStringLiteral("LNG_419"));

@@ -2,11 +2,8 @@
 #include "tst_languageProbe.h"
 #include "ui/app/TfrmGeneral.h"
 
-#include <QAbstractItemView>
-#include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QTest>
-#include <QTextEdit>
 
 using namespace tolvex;
 using namespace tolvex::test;
@@ -49,21 +46,15 @@ const Exception Exceptions[] = {
     {"^Form6[#/]", ".", "flat blanks: texts without a key"},
     {"^frmVolume[#/]", ".", "solids: texts without a key"},
     {"^Form32[#/]", ".", "shaft: texts without a key"},
-    {"^Form8[#/]", ".", "rope calculation"},
     {"^Form9[#/]", ".", "rope assortment"},
-    {"^Form11[#/]", ".", "steels and alloys"},
-    {"^Form12[#/]", ".", "properties of metals"},
     {"^Form26/", ".", "pressure units: the units' names"},
     {"^Form27[#/]", ".", "length units"},
     {"^Form31[#/]", ".", "plastics"},
     {"^SI[#/]", ".", "SI units"},
-    {"^frmHistory[#/]", ".", "history"},
-    {"^frmSubscrible[#/]", ".", "subscription"},
     {"^frmSquareCalc[#/]", ".", "area of a figure by its sides"},
     {"^frmPerimetrCalc[#/]", ".", "perimeter of a figure by its sides"},
     {"^frmProfileTables[#/]", ".", "profile tables: headings and notes without a key"},
-    {"^Form29[#/]", ".", "the result sheet's report object (never shown)"},
-    {"^(Form3|Form1[2-9]|Form2[0-5]|Form28|Form30|Prof_trub)[#/]", ".", "picture windows"},
+    {"^(Form3|Form1[3-9]|Form2[0-5]|Form28|Form30|Prof_trub)[#/]", ".", "picture windows"},
 };
 
 bool excepted(const QString& path, const QString& text)
@@ -73,39 +64,6 @@ bool excepted(const QString& path, const QString& text)
             QRegularExpression(QString::fromUtf8(e.text)).match(text).hasMatch())
             return true;
     return false;
-}
-
-// Texts allTexts() does not reach: table headings and cells, text boxes.
-QMap<QString, QString> contentTexts()
-{
-    QMap<QString, QString> out;
-    for (QWidget* top : QApplication::topLevelWidgets()) {
-        if (top->parent() || top->objectName().isEmpty())
-            continue;
-        for (auto* view : top->findChildren<QAbstractItemView*>()) {
-            QAbstractItemModel* m = view->model();
-            if (!m)
-                continue;
-            const QString path = top->objectName() + QChar('/') + view->objectName();
-            for (int c = 0; c < m->columnCount(); ++c)
-                out[path + QStringLiteral("#head%1").arg(c)] =
-                    m->headerData(c, Qt::Horizontal).toString();
-            for (int r = 0; r < m->rowCount(); ++r) {
-                out[path + QStringLiteral("#row%1").arg(r)] =
-                    m->headerData(r, Qt::Vertical).toString();
-                for (int c = 0; c < m->columnCount(); ++c)
-                    out[path + QStringLiteral("#cell%1.%2").arg(r).arg(c)] =
-                        m->index(r, c).data().toString();
-            }
-        }
-        for (auto* edit : top->findChildren<QPlainTextEdit*>())
-            out[top->objectName() + QChar('/') + edit->objectName() + QStringLiteral("#plain")] =
-                edit->toPlainText();
-        for (auto* edit : top->findChildren<QTextEdit*>())
-            out[top->objectName() + QChar('/') + edit->objectName() + QStringLiteral("#rich")] =
-                edit->toPlainText();
-    }
-    return out;
 }
 
 } // namespace
