@@ -37,6 +37,7 @@ const Exception Exceptions[] = {
     {".", "ГОСТ|ОСТ |ТУ ", "a standard's designation"},
     {".", "^\\d+а$", "a profile number of the standard (18а)"},
     {".", "^[0-9А-ЯЁ-]+[А-ЯЁ][0-9А-ЯЁ-]*$", "a steel or alloy grade"},
+    {"^Form11/\\w*#cell\\d+/\\d+/\\d+\\.\\d+$", ".", "a grade of the steel tree (12Х18Н10Т, 08кп)"},
     // Not translated yet: lists filled from the core's tables.
     {"/pnlUgolok/ComboBox11#item", "^\\d+ х \\d+$", "unequal angle sizes written with «х»"},
     {"/pnlListRiflen/ComboBox18#item", "рифление", "checker plate pattern names"},

@@ -489,9 +489,12 @@ void LanguageTest::qtTextsFollowTheLanguage()
         p.find<QPushButton>("frmOrderList", opener.toLatin1().constData())->click();
         return texts;
     };
+    // A title may go on with the document's name ("Print Preview: …").
     const auto showsAll = [](const QStringList& texts, const QStringList& wanted) {
         for (const QString& w : wanted)
-            if (!texts.contains(w))
+            if (std::none_of(texts.cbegin(), texts.cend(), [&w](const QString& t) {
+                    return t == w || t.startsWith(w + QStringLiteral(": "));
+                }))
                 return false;
         return true;
     };
