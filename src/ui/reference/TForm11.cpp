@@ -54,6 +54,7 @@ TForm11::TForm11(const WindowContext& context, QWidget* parent)
     // The search row above the tree (first in the Tab order).
     auto* searchLabel = new QLabel(this);
     searchLabel->setObjectName(QStringLiteral("LabelSearch"));
+    searchLabel->setTextFormat(Qt::PlainText); // a language file's text as it is, never markup
     // The caption keeps its mnemonic mark in every language.
     shownWindowText(QStringLiteral("txtSearchCaption"), QStringLiteral("&Найти марку:"), this,
                     [searchLabel](const QString& text) { searchLabel->setText(text); });
