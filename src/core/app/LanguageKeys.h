@@ -41,7 +41,8 @@ struct Target {
 };
 
 // The windows the table writes into, in the order they are applied.
-// frmGeneral, Form26, Form6, frmVolume, Form5, AboutBox, frmMassUnits, frmAreaUnits, Form32.
+// frmGeneral, Form26, Form6, frmVolume, Form5, AboutBox, frmMassUnits, frmAreaUnits, Form32,
+// then the rope, steel, history, subscription and result-sheet windows.
 QStringList targetWindows();
 
 // Every "Form" target, window by window in that order and, inside a window, key by key

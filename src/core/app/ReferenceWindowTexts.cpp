@@ -237,6 +237,17 @@ std::vector<Target> referenceWindowTargets()
                 QString::fromUtf8(s.name));
         }
 
+    // Form9: the rope range; its window texts (the classification, the recommendations
+    // and the constructions' notes are not keyed yet).
+    const QString range = QStringLiteral("Form9");
+    add(1547, range, {}, K::Title, QStringLiteral("Сортамент канатов"));
+    add(1548, range, QStringLiteral("RzMemo1"), K::Caption, QStringLiteral("Подразделение"));
+    add(1549, range, QStringLiteral("RzMemo2"), K::Caption,
+        QStringLiteral("Рекомендации по применению"));
+    add(1550, range, QStringLiteral("TabSheet3"), K::Caption, QStringLiteral("Конструкции"));
+    add(1551, range, QStringLiteral("RzLabel1"), K::Caption,
+        QStringLiteral("Выберите нужную вам конструкцию и кликните по ней мышкой"));
+
     // Form8: the rope window; its tabs, each tab's captions and its rope's description.
     const QString ropes = QStringLiteral("Form8");
     add(1474, ropes, {}, K::Title, QStringLiteral("Канаты"));

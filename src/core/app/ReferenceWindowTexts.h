@@ -15,7 +15,7 @@ namespace tolvex::language
 {
 
 // The "Form" targets of these windows, window by window:
-// Form29, Form12, frmSubscrible, frmHistory, Form11, Form8.
+// Form29, Form12, frmSubscrible, frmHistory, Form11, Form9, Form8.
 std::vector<Target> referenceWindowTargets();
 
 // Their "Message" texts: the boxes, the subscription page's notes, "нет данных".

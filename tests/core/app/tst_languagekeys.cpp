@@ -66,10 +66,10 @@ void TestLanguageKeys::countsPerWindow()
     QCOMPARE(windows,
              QStringList({"frmGeneral", "Form26", "Form6", "frmVolume", "Form5", "AboutBox",
                           "frmMassUnits", "frmAreaUnits", "frmProfileTables", "Form32", "Form29",
-                          "Form12", "frmSubscrible", "frmHistory", "Form11", "Form8"}));
+                          "Form12", "frmSubscrible", "frmHistory", "Form11", "Form9", "Form8"}));
     // The rope window: its title, 18 tab titles, 13 captions on each of its 13 tabs, 35
     // description lines and 10 paragraphs on uses.
-    const QList<int> expected = {329, 15, 127, 47, 11, 4, 22, 17, 44, 23, 1, 1, 3, 19, 47, 233};
+    const QList<int> expected = {329, 15, 127, 47, 11, 4, 22, 17, 44, 23, 1, 1, 3, 19, 47, 5, 233};
     QList<int> counts(windows.size(), 0);
     int lastWindow = 0;
     for (const Target& t : formTargets()) {
@@ -80,7 +80,7 @@ void TestLanguageKeys::countsPerWindow()
         ++counts[w];
     }
     QCOMPARE(counts, expected);
-    QCOMPARE(formTargets().size(), std::size_t(943));
+    QCOMPARE(formTargets().size(), std::size_t(948));
 }
 
 void TestLanguageKeys::tableIntegrity()
@@ -110,8 +110,8 @@ void TestLanguageKeys::tableIntegrity()
         QVERIFY2(keys.contains(QLatin1String(k)), k);
     QVERIFY(!keys.contains(QStringLiteral("LNG_74")));
     // 250, the profile tables' 31, the shaft window's 18, the program's own 26, the
-    // order list's 1 and the rope, steel, history, subscription and sheet windows' 144
-    QCOMPARE(keys.size(), 470);
+    // order list's 1 and the rope, steel, history, subscription and sheet windows' 149
+    QCOMPARE(keys.size(), 475);
 }
 
 void TestLanguageKeys::spotTargets_data()
