@@ -51,13 +51,23 @@ QString Target::overrideKey() const
 
 QStringList targetWindows()
 {
-    return {QStringLiteral("frmGeneral"), QStringLiteral("Form26"), QStringLiteral("Form6"),
-            QStringLiteral("frmVolume"), QStringLiteral("Form5"), QStringLiteral("AboutBox"),
-            QStringLiteral("frmMassUnits"), QStringLiteral("frmAreaUnits"),
-            QStringLiteral("frmProfileTables"), QStringLiteral("Form32"),
-            // The rope, steel, history, subscription and result-sheet windows.
-            QStringLiteral("Form29"), QStringLiteral("Form12"), QStringLiteral("frmSubscrible"),
-            QStringLiteral("frmHistory"), QStringLiteral("Form11"), QStringLiteral("Form8")};
+    return {QStringLiteral("frmGeneral"),
+            QStringLiteral("Form26"),
+            QStringLiteral("Form6"),
+            QStringLiteral("frmVolume"),
+            QStringLiteral("Form5"),
+            QStringLiteral("AboutBox"),
+            QStringLiteral("frmMassUnits"),
+            QStringLiteral("frmAreaUnits"),
+            QStringLiteral("frmProfileTables"),
+            QStringLiteral("Form32"),
+            QStringLiteral("Form29"),
+            QStringLiteral("Form12"),
+            QStringLiteral("frmSubscrible"),
+            QStringLiteral("frmHistory"),
+            QStringLiteral("Form11"),
+            QStringLiteral("Form9"),
+            QStringLiteral("Form8")};
 }
 
 const std::vector<Target>& formTargets()
