@@ -1,5 +1,6 @@
 #include "core/app/LanguageKeys.h"
 
+#include "core/app/ReferenceWindowTexts.h"
 #include "core/geometry/ShaftTexts.h"
 #include "core/modules/ModuleDescriptions.h"
 #include "core/order/OrderTexts.h"
@@ -183,7 +184,14 @@ QStringList targetWindows()
             QStringLiteral("Form28"),
             QStringLiteral("Form27"),
             QStringLiteral("SI"),
-            QStringLiteral("Form31")};
+            QStringLiteral("Form31"),
+            QStringLiteral("Form29"),
+            QStringLiteral("Form12"),
+            QStringLiteral("frmSubscrible"),
+            QStringLiteral("frmHistory"),
+            QStringLiteral("Form11"),
+            QStringLiteral("Form9"),
+            QStringLiteral("Form8")};
 }
 
 const std::vector<Target>& formTargets()
@@ -1048,6 +1056,8 @@ const std::vector<Target>& formTargets()
                            QString::fromUtf16(r.control), r.kind, r.item,
                            QString::fromUtf16(r.builtIn)});
         appendReferenceTargets(out);
+        for (Target& t : referenceWindowTargets())
+            out.push_back(std::move(t));
         return out;
     }();
     return table;
@@ -1233,6 +1243,14 @@ std::vector<Message> withReferenceTexts(std::vector<Message> table)
     return table;
 }
 
+// The rope, steel, history and subscription windows' texts.
+std::vector<Message> withReferenceWindowTexts(std::vector<Message> table)
+{
+    for (Message& m : referenceWindowMessages())
+        table.push_back(std::move(m));
+    return table;
+}
+
 // The order list's texts too.
 std::vector<Message> withOrderTexts(std::vector<Message> table)
 {
@@ -1267,7 +1285,7 @@ std::vector<Message> withGeometryAndPictureTexts(std::vector<Message> table)
 
 const std::vector<Message>& messages()
 {
-    static const std::vector<Message> table =
+    static const std::vector<Message> table = withReferenceWindowTexts(
         withReferenceTexts(withGeometryAndPictureTexts(withOrderTexts(withOwnTexts(withShaftTexts({
             {419, QStringLiteral("Введите значение, отличное от нуля.")},
             {421, QStringLiteral("Не удалось открыть модуль «Электротехника».")},
@@ -1276,7 +1294,7 @@ const std::vector<Message>& messages()
                       "Дополнительные модули можно загрузить с домашней страницы программы.")},
             {424, QStringLiteral("Укажите длину трубы.")},
             {425, QStringLiteral("Укажите вес трубы.")},
-        })))));
+        }))))));
     return table;
 }
 

@@ -42,7 +42,8 @@ struct Target {
 
 // The windows the table writes into, in the order they are applied.
 // frmGeneral, Form26, Form6, frmVolume, Form5, AboutBox, frmMassUnits, frmAreaUnits,
-// frmProfileTables, Form32, Form27, SI, Form31.
+// frmProfileTables, Form32, the geometry dialogs and picture windows, Form27, SI, Form31,
+// then the rope, steel, history, subscription and result-sheet windows.
 QStringList targetWindows();
 
 // Every "Form" target, window by window in that order and, inside a window, key by key

@@ -17,4 +17,13 @@ void WindowText::setText(const QString& text)
     emit changed();
 }
 
+WindowText* shownWindowText(const QString& objectName, const QString& text, QObject* parent,
+                            const std::function<void(const QString&)>& show)
+{
+    auto* t = new WindowText(objectName, text, parent);
+    QObject::connect(t, &WindowText::changed, t, [t, show] { show(t->text()); });
+    show(text);
+    return t;
+}
+
 } // namespace tolvex

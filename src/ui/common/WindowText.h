@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QString>
+#include <functional>
 
 namespace tolvex
 {
@@ -25,5 +26,10 @@ signals:
 private:
     QString m_text;
 };
+
+// A window text that `show` puts where it is seen: now, and whenever a language gives it
+// another text.
+WindowText* shownWindowText(const QString& objectName, const QString& text, QObject* parent,
+                            const std::function<void(const QString&)>& show);
 
 } // namespace tolvex

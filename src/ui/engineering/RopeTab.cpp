@@ -1,8 +1,11 @@
 #include "ui/engineering/RopeTab.h"
 
+#include "core/app/LanguageKeys.h"
+#include "core/app/ReferenceWindowTexts.h"
 #include "core/engineering/RopeCalculation.h"
 #include "ui/common/KeyboardOrder.h"
 #include "ui/common/NumericEdit.h"
+#include "ui/common/WindowText.h"
 #include "ui/engineering/RopeSectionView.h"
 
 #include <QComboBox>
@@ -32,9 +35,10 @@ QLabel* resultLine(const QString& name, QWidget* parent)
     return line;
 }
 
-QLabel* caption(const QString& text, QWidget* buddy, QWidget* parent)
+QLabel* caption(const QString& name, const QString& text, QWidget* buddy, QWidget* parent)
 {
     auto* label = new QLabel(text, parent);
+    label->setObjectName(name);
     label->setBuddy(buddy);
     label->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Preferred); // never cut
     return label;
@@ -50,10 +54,29 @@ RopeTab::RopeTab(const ropes::RopeConstruction& construction, int number, QWidge
 
     // Description and cross-section.
     auto* about = new QGroupBox(QStringLiteral("Краткие технические характеристики"), this);
+    about->setObjectName(QStringLiteral("aboutGroup") + n);
     auto* picture = new RopeSectionView(construction.section, QSize(92, 92), about);
     picture->setObjectName(QStringLiteral("ropeSection") + n);
-    auto* description = new QPlainTextEdit(ropes::ropeDescription(construction), about);
+    auto* description = new QPlainTextEdit(about);
     description->setObjectName(QStringLiteral("ropeDescription") + n);
+    // Each line and the paragraph on uses is a text of its own that the language file may
+    // give; the box shows them put together.
+    m_description = construction;
+    const auto showDescription = [this, description] {
+        description->setPlainText(ropes::ropeDescription(m_description));
+    };
+    for (qsizetype i = 0; i < construction.descriptionLines.size(); ++i)
+        shownWindowText(language::ropeLineName(number, int(i) + 1),
+                        construction.descriptionLines[i], this,
+                        [this, i, showDescription](const QString& text) {
+                            m_description.descriptionLines[i] = text;
+                            showDescription();
+                        });
+    shownWindowText(language::ropeUsesName(number), construction.uses, this,
+                    [this, showDescription](const QString& text) {
+                        m_description.uses = text;
+                        showDescription();
+                    });
     description->setReadOnly(true);
     description->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     auto* aboutLayout = new QHBoxLayout(about);
@@ -63,6 +86,7 @@ RopeTab::RopeTab(const ropes::RopeConstruction& construction, int number, QWidge
 
     // The mass of a length.
     auto* mass = new QGroupBox(QStringLiteral("Вычисление массы"), this);
+    mass->setObjectName(QStringLiteral("massGroup") + n);
     m_diameter = new QComboBox(mass);
     m_diameter->setObjectName(QStringLiteral("diameterBox") + n);
     m_diameter->setEditable(true);
@@ -79,30 +103,41 @@ RopeTab::RopeTab(const ropes::RopeConstruction& construction, int number, QWidge
     auto* massGrid = new QGridLayout(mass);
     massGrid->setContentsMargins(6, 2, 6, 4);
     massGrid->setVerticalSpacing(3);
-    massGrid->addWidget(caption(QStringLiteral("Выберите диаметр каната:"), m_diameter, mass), 0,
-                        0);
+    massGrid->addWidget(caption(QStringLiteral("diameterLabel") + n,
+                                QStringLiteral("Выберите диаметр каната:"), m_diameter, mass),
+                        0, 0);
     massGrid->addWidget(m_diameter, 0, 1);
-    massGrid->addWidget(new QLabel(QStringLiteral("мм."), mass), 0, 2);
-    massGrid->addWidget(caption(QStringLiteral("Укажите длину каната:"), m_length, mass), 1, 0);
+    auto* diameterUnit = new QLabel(QStringLiteral("мм."), mass);
+    diameterUnit->setObjectName(QStringLiteral("diameterUnit") + n);
+    massGrid->addWidget(diameterUnit, 0, 2);
+    massGrid->addWidget(caption(QStringLiteral("lengthLabel") + n,
+                                QStringLiteral("Укажите длину каната:"), m_length, mass),
+                        1, 0);
     massGrid->addWidget(m_length, 1, 1);
-    massGrid->addWidget(new QLabel(QStringLiteral("м."), mass), 1, 2);
+    auto* lengthUnit = new QLabel(QStringLiteral("м."), mass);
+    lengthUnit->setObjectName(QStringLiteral("lengthUnit") + n);
+    massGrid->addWidget(lengthUnit, 1, 2);
     auto* buttons = new QHBoxLayout;
     buttons->setSpacing(6); // the grid's own spacing differs by direction: none to inherit
     buttons->addWidget(calc);
     buttons->addWidget(clearButton);
     massGrid->addLayout(buttons, 2, 0, 1, 3);
-    massGrid->addWidget(caption(QStringLiteral("Масса смазанного каната:"), m_mass, mass), 3, 0);
+    massGrid->addWidget(caption(QStringLiteral("massLabel") + n,
+                                QStringLiteral("Масса смазанного каната:"), m_mass, mass),
+                        3, 0);
     massGrid->addWidget(m_mass, 3, 1, 1, 2);
 
     // Reference data of the chosen diameter.
     auto* data = new QGroupBox(QStringLiteral("Справочные данные"), this);
+    data->setObjectName(QStringLiteral("dataGroup") + n);
     m_area = resultLine(QStringLiteral("areaLine") + n, data);
     auto* dataLayout = new QVBoxLayout(data);
     dataLayout->setContentsMargins(6, 2, 6, 4);
     dataLayout->setSpacing(3);
     auto* areaRow = new QHBoxLayout;
-    areaRow->addWidget(
-        caption(QStringLiteral("Площадь сечения всех проволок, в кв.мм:"), m_area, data));
+    areaRow->addWidget(caption(QStringLiteral("areaLabel") + n,
+                               QStringLiteral("Площадь сечения всех проволок, в кв.мм:"), m_area,
+                               data));
     m_area->setMinimumWidth(80);
     areaRow->addWidget(m_area, 1);
     dataLayout->addLayout(areaRow);
@@ -110,8 +145,9 @@ RopeTab::RopeTab(const ropes::RopeConstruction& construction, int number, QWidge
     rule->setFixedHeight(2);
     rule->setStyleSheet(QStringLiteral("border-top: 1px dashed #606060;"));
     dataLayout->addWidget(rule);
-    dataLayout->addWidget(new QLabel(QStringLiteral("Маркировочная группа Н/мм2 (кгс/мм2)"), data),
-                          0, Qt::AlignHCenter);
+    auto* grades = new QLabel(QStringLiteral("Маркировочная группа Н/мм2 (кгс/мм2)"), data);
+    grades->setObjectName(QStringLiteral("gradesLabel") + n);
+    dataLayout->addWidget(grades, 0, Qt::AlignHCenter);
     // The four groups left to right, ascending strength, in columns of equal width.
     auto* forceGrid = new QGridLayout;
     forceGrid->setVerticalSpacing(2);
@@ -121,7 +157,8 @@ RopeTab::RopeTab(const ropes::RopeConstruction& construction, int number, QWidge
         force = resultLine(QStringLiteral("forceLine%1_%2").arg(n).arg(g + 1), data);
         force->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
         force->setMinimumWidth(force->fontMetrics().horizontalAdvance(ropes::noDataText()) + 8);
-        auto* groupCaption = caption(groups[g], force, data);
+        auto* groupCaption =
+            caption(QStringLiteral("gradeLabel%1_%2").arg(n).arg(g + 1), groups[g], force, data);
         groupCaption->setAlignment(Qt::AlignCenter);
         forceGrid->addWidget(groupCaption, 0, g);
         forceGrid->addWidget(force, 1, g);
@@ -164,10 +201,11 @@ Outcome RopeTab::calculate(long double length, bool english)
     const Outcome result = ropes::ropeResult(row, length, english);
     if (!result.ok())
         return result;
-    m_mass->setText(result.lines.value(0));
-    m_area->setText(result.lines.value(1));
+    // "нет данных" in the language applied last; numbers as they are.
+    m_mass->setText(language::shownText(result.lines.value(0)));
+    m_area->setText(language::shownText(result.lines.value(1)));
     for (std::size_t g = 0; g < m_forces.size(); ++g)
-        m_forces[g]->setText(result.lines.value(2 + qsizetype(g)));
+        m_forces[g]->setText(language::shownText(result.lines.value(2 + qsizetype(g))));
     m_lastPosition = result.position;
     m_lastPosition.product = m_construction.tabPath.join(QStringLiteral(", "));
     m_lastPosition.description = QStringLiteral("d = %1 мм, %2")

@@ -38,6 +38,7 @@ signals:
 
 private:
     const ropes::RopeConstruction& m_construction;
+    ropes::RopeConstruction m_description; // its texts as the language applied last gives them
     QComboBox* m_diameter = nullptr;
     NumericEdit* m_length = nullptr;
     QLabel* m_mass = nullptr;

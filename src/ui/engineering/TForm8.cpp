@@ -53,9 +53,13 @@ void TForm8::build()
     layout->setContentsMargins(4, 4, 4, 4);
     layout->addWidget(root);
     // "В список": the rope of the last calculation, by the metre.
-    auto* toList = new QPushButton(order::builtInText(order::Text::AddButton), this);
+    // Made late: in the language applied last.
+    const auto words = [this](order::Text text) {
+        return m_context.language.message(order::textNumber(text), order::builtInText(text));
+    };
+    auto* toList = new QPushButton(words(order::Text::AddButton), this);
     toList->setObjectName(QStringLiteral("btnToListForm8"));
-    toList->setToolTip(order::builtInText(order::Text::AddHint));
+    toList->setToolTip(words(order::Text::AddHint));
     toList->setAutoDefault(false);
     connect(toList, &QPushButton::clicked, this, [this] {
         offerPosition(m_context.windows, m_lastTab ? m_lastTab->lastPosition() : PositionFacts{},
@@ -64,6 +68,7 @@ void TForm8::build()
     layout->addWidget(toList, 0, Qt::AlignRight);
 
     int number = 0;
+    int groupPages = 0;
     for (const ropes::RopeConstruction& construction : ropes::ropeConstructions()) {
         QTabWidget* tabs = root;
         QWidget* page = nullptr;
@@ -79,6 +84,9 @@ void TForm8::build()
             if (!page) {
                 const bool leaf = level + 1 == construction.tabPath.size();
                 page = leaf ? new RopeTab(construction, ++number, this) : new QWidget(this);
+                // A page of further tabs is named too: the language file gives its title.
+                if (!leaf)
+                    page->setObjectName(QStringLiteral("ropeGroup%1").arg(++groupPages));
                 tabs->addTab(page, title);
             }
         }

@@ -48,6 +48,7 @@ void TForm9::build()
                   QStringLiteral("Рекомендации по применению"));
 
     auto* constructions = new QWidget;
+    constructions->setObjectName(QStringLiteral("TabSheet3"));
     auto* label = new QLabel(
         QStringLiteral("Выберите нужную вам конструкцию и кликните по ней мышкой"), constructions);
     label->setObjectName(QStringLiteral("RzLabel1"));

@@ -1,5 +1,7 @@
 #include "ui/modules/TfrmHistory.h"
 
+#include "core/app/ReferenceWindowTexts.h"
+#include "ui/common/WindowText.h"
 #include "ui/modules/ModuleWindows.h"
 
 #include <QPlainTextEdit>
@@ -9,40 +11,6 @@
 
 namespace tolvex
 {
-
-namespace
-{
-
-const char* const History =
-    "Новое и скоро.\n"
-    "Готовятся модули \"Алюминий и медь\" и \"Электротехника\", сортамент труб из "
-    "нержавеющей стали и расчёт массы поковок. Пишите, чего не хватает: пункт меню "
-    "\"В разработку\".\n\n"
-    "Версия 5.00\n"
-    "Окна заготовок из листа и геометрических тел со своим выбором материала. Расчёт "
-    "стальных канатов по стандартам и сортамент канатов. Диаметр резьбы хвостовика "
-    "крюка. Английский интерфейс из языкового файла.\n\n"
-    "Версия 4.50\n"
-    "Справочник сталей и сплавов: 820 марок с физико-химическими свойствами. Пластмассы, "
-    "единицы давления с пересчётом, единицы длины и площади, таблица единиц СИ.\n\n"
-    "Версия 4.00\n"
-    "Печать и предварительный просмотр результатов расчёта на листе A4. Значок в области "
-    "уведомлений с меню основных окон.\n\n"
-    "Версия 3.50\n"
-    "Трубы квадратные и прямоугольные, лист рифлёный и профилированный, болты с гайками. "
-    "Список сплавов для групп материалов \"(из списка)\".\n\n"
-    "Версия 3.00\n"
-    "Уголки равнополочные и неравнополочные, шестигранник, арматура, рельсы. Обратный "
-    "расчёт: длина по массе.\n\n"
-    "Версия 2.00\n"
-    "Двутавры и швеллеры по сортаменту, трубы круглые. Выбранный материал сохраняется "
-    "между запусками.\n\n"
-    "Версия 1.5\n"
-    "Список материалов с плотностями, ввод своей плотности.\n\n"
-    "Версия 1.0\n"
-    "Первая версия: масса круга, квадрата и листа из стали.";
-
-} // namespace
 
 TfrmHistory::TfrmHistory(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
@@ -65,6 +33,28 @@ TfrmHistory::TfrmHistory(QWidget* parent)
     palette.setColor(QPalette::Base, palette.color(QPalette::ToolTipBase));
     palette.setColor(QPalette::Text, palette.color(QPalette::ToolTipText));
     memo->setPalette(palette);
+    // A heading and a paragraph per version, each a text of its own that the language
+    // file may give.
+    const auto& blocks = language::historyBlocks();
+    m_headings.resize(blocks.size());
+    m_bodies.resize(blocks.size());
+    // A text that changes after the box is laid out is laid out again at once.
+    const auto show = [this] {
+        if (!m_memo->document()->isEmpty())
+            m_memo->setPlainText(language::historyText(m_headings, m_bodies));
+    };
+    for (std::size_t i = 0; i < blocks.size(); ++i) {
+        shownWindowText(blocks[i].headingName, blocks[i].heading, this,
+                        [this, i, show](const QString& text) {
+                            m_headings[i] = text;
+                            show();
+                        });
+        shownWindowText(blocks[i].bodyName, blocks[i].body, this,
+                        [this, i, show](const QString& text) {
+                            m_bodies[i] = text;
+                            show();
+                        });
+    }
 
     auto* ok = new QPushButton(QStringLiteral("OK"), this);
     ok->setObjectName(QStringLiteral("BitBtn1"));
@@ -82,7 +72,7 @@ TfrmHistory::TfrmHistory(QWidget* parent)
 void TfrmHistory::showEvent(QShowEvent* event)
 {
     if (m_memo->document()->isEmpty())
-        m_memo->setPlainText(QString::fromUtf8(History));
+        m_memo->setPlainText(language::historyText(m_headings, m_bodies));
     QDialog::showEvent(event);
 }
 

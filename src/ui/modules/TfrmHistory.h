@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QDialog>
+#include <QString>
+#include <vector>
 
 class QPlainTextEdit;
 
@@ -19,6 +21,8 @@ protected:
 
 private:
     QPlainTextEdit* m_memo;
+    std::vector<QString> m_headings; // as the language applied last gives them
+    std::vector<QString> m_bodies;
 };
 
 } // namespace tolvex

@@ -1,6 +1,7 @@
 #include "ui/modules/TfrmSubscrible.h"
 
 #include "core/app/Configuration.h"
+#include "core/app/LanguageKeys.h"
 #include "core/modules/PageShape.h"
 #include "core/modules/ProductAddresses.h"
 #include "ui/common/ContainedBrowser.h"
@@ -47,6 +48,12 @@ QImage decodePicture(const QByteArray& bytes)
     if (!size.isValid() || size.width() > MaximumPictureSide || size.height() > MaximumPictureSide)
         return {};
     return reader.read();
+}
+
+// The sentence that ends both the offline box and the note of a page not shown.
+QString alsoOnTheSite()
+{
+    return QStringLiteral("Подписаться Вы так же можете на сайте программы.");
 }
 
 } // namespace
@@ -123,9 +130,9 @@ void TfrmSubscrible::FormActivate()
     stopLoading();
     m_browser->clear();
     if (!modulesOnline()) {
-        showInformation(this, QStringLiteral("Для подписки необходимо подключение к Internet. "
-                                             "\n\rПодписаться Вы так же можете на сайте "
-                                             "программы."));
+        showInformation(this, language::shownText(QStringLiteral(
+                                  "Для подписки необходимо подключение к Internet. ")) +
+                                  QStringLiteral("\n\r") + language::shownText(alsoOnTheSite()));
         return;
     }
     m_page = subscriptionAddress();
@@ -136,7 +143,7 @@ void TfrmSubscrible::FormActivate()
     m_html.clear();
     m_pictures.clear();
     m_asked.clear();
-    m_browser->setPlainText(QStringLiteral("Загрузка страницы подписки…"));
+    m_browser->setPlainText(language::shownText(QStringLiteral("Загрузка страницы подписки…")));
     m_transfers << downloadLimited(m_page, PageLimits, this,
                                    [this](std::optional<QByteArray> page) {
                                        if (page)
@@ -168,8 +175,9 @@ void TfrmSubscrible::showPage()
 void TfrmSubscrible::showUnavailable()
 {
     m_html.clear();
-    m_browser->setPlainText(QStringLiteral("Страницу подписки не удалось показать. "
-                                           "Подписаться Вы так же можете на сайте программы."));
+    m_browser->setPlainText(
+        language::shownText(QStringLiteral("Страницу подписки не удалось показать. ")) +
+        language::shownText(alsoOnTheSite()));
 }
 
 // A picture of the page: fetched from its web address the first time the page asks

@@ -1,9 +1,11 @@
 #include "ui/reference/TForm11.h"
 
+#include "core/app/ReferenceWindowTexts.h"
 #include "core/modules/ModuleContracts.h"
 #include "core/reference/SteelGrades.h"
 #include "ui/common/MessageBoxes.h"
 #include "ui/common/WindowDirectory.h"
+#include "ui/common/WindowText.h"
 #include "ui/modules/ModuleLibrary.h"
 #include "ui/modules/ModuleWindows.h"
 #include "ui/reference/SteelWindows.h"
@@ -50,11 +52,17 @@ TForm11::TForm11(const WindowContext& context, QWidget* parent)
     setAutoFillBackground(true);
 
     // The search row above the tree (first in the Tab order).
-    auto* searchLabel = new QLabel(QStringLiteral("&Найти марку:"), this);
+    auto* searchLabel = new QLabel(this);
     searchLabel->setObjectName(QStringLiteral("LabelSearch"));
+    searchLabel->setTextFormat(Qt::PlainText); // a language file's text as it is, never markup
+    // The caption keeps its mnemonic mark in every language.
+    shownWindowText(QStringLiteral("txtSearchCaption"), QStringLiteral("&Найти марку:"), this,
+                    [searchLabel](const QString& text) { searchLabel->setText(text); });
     m_search = new QLineEdit(this);
     m_search->setObjectName(QStringLiteral("EditSearch"));
-    m_search->setPlaceholderText(QStringLiteral("часть названия, например 12Х18Н10Т"));
+    shownWindowText(QStringLiteral("txtSearchPlaceholder"),
+                    QStringLiteral("часть названия, например 12Х18Н10Т"), this,
+                    [this](const QString& text) { m_search->setPlaceholderText(text); });
     m_search->setClearButtonEnabled(true);
     m_search->setToolTip(QStringLiteral("Enter или F3 — следующая найденная марка"));
     searchLabel->setBuddy(m_search);
@@ -116,6 +124,18 @@ TForm11::TForm11(const WindowContext& context, QWidget* parent)
     connect(m_tree, &QTreeWidget::itemDoubleClicked, this, &TForm11::TreeView1DblClick);
     connect(m_tree, &QWidget::customContextMenuRequested, this, &TForm11::TreeView1ContextPopup);
 
+    // The names of the groups and subgroups are texts of the window from the start, so
+    // that the language applied before the tree is filled reaches them.
+    int group = 0;
+    int subgroup = 0;
+    for (const steel::Group& g : steel::groups()) {
+        m_groupNames.push_back(
+            new WindowText(language::steelGroupName(++group), QString::fromUtf8(g.name), this));
+        for (const steel::Subgroup& s : g.subgroups)
+            m_subgroupNames.push_back(new WindowText(language::steelSubgroupName(++subgroup),
+                                                     QString::fromUtf8(s.name), this));
+    }
+
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
     auto* searchRow = new QHBoxLayout;
@@ -137,10 +157,19 @@ void TForm11::fillTree()
 {
     if (m_tree->topLevelItemCount() > 0)
         return;
+    // The groups' and subgroups' names follow the language; the grades' stay.
+    const auto named = [this](QTreeWidgetItem* item, WindowText* name) {
+        item->setText(0, name->text());
+        connect(name, &WindowText::changed, this, [item, name] { item->setText(0, name->text()); });
+    };
+    std::size_t groupNumber = 0;
+    std::size_t subgroupNumber = 0;
     for (const steel::Group& group : steel::groups()) {
         auto* g = new QTreeWidgetItem(m_tree, {QString::fromUtf8(group.name)});
+        named(g, m_groupNames[groupNumber++]);
         for (const steel::Subgroup& subgroup : group.subgroups) {
             auto* s = new QTreeWidgetItem(g, {QString::fromUtf8(subgroup.name)});
+            named(s, m_subgroupNames[subgroupNumber++]);
             for (const char* grade : subgroup.grades)
                 new QTreeWidgetItem(s, {QString::fromUtf8(grade)});
         }

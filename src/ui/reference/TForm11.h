@@ -4,6 +4,7 @@
 #include "ui/common/WindowContext.h"
 
 #include <QDialog>
+#include <vector>
 
 class QLabel;
 class QLineEdit;
@@ -13,6 +14,8 @@ class QTreeWidgetItem;
 
 namespace tolvex
 {
+
+class WindowText;
 
 // "Физико-химические свойства и характеристики сталей и её сплавов.": the tree of
 // 820 grades. Double-clicking a grade, or Enter on it, opens the picture window on
@@ -43,6 +46,8 @@ private:
     WindowContext m_context;
     QLineEdit* m_search;
     QTreeWidget* m_tree;
+    std::vector<WindowText*> m_groupNames;
+    std::vector<WindowText*> m_subgroupNames;
     QList<steel::GradePosition> m_matches;
     int m_match = -1;
     QMenu* m_popup;

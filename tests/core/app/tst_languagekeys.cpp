@@ -89,9 +89,19 @@ void TestLanguageKeys::countsPerWindow()
                                    "Form28",
                                    "Form27",
                                    "SI",
-                                   "Form31"}));
-    const QList<int> expected = {364, 27, 127, 66, 11, 4, 22, 17, 48, 23, 5,  5,   1,  1,
-                                 1,   1,  1,   1,  1,  1, 1,  1,  1,  1,  61, 178, 104};
+                                   "Form31",
+                                   "Form29",
+                                   "Form12",
+                                   "frmSubscrible",
+                                   "frmHistory",
+                                   "Form11",
+                                   "Form9",
+                                   "Form8"}));
+    // The rope window (last): its title, 18 tab titles, 13 captions on each of its 13
+    // tabs, 35 description lines and 10 paragraphs on uses.
+    const QList<int> expected = {364, 27,  127, 66, 11, 4, 22, 17, 48, 23, 5, 5,
+                                 1,   1,   1,   1,  1,  1, 1,  1,  1,  1,  1, 1,
+                                 61,  178, 104, 1,  1,  3, 19, 47, 5,  233};
     QList<int> counts(windows.size(), 0);
     int lastWindow = 0;
     for (const Target& t : formTargets()) {
@@ -102,7 +112,7 @@ void TestLanguageKeys::countsPerWindow()
         ++counts[w];
     }
     QCOMPARE(counts, expected);
-    QCOMPARE(formTargets().size(), std::size_t(1074));
+    QCOMPARE(formTargets().size(), std::size_t(1383));
 }
 
 void TestLanguageKeys::tableIntegrity()
@@ -116,7 +126,8 @@ void TestLanguageKeys::tableIntegrity()
         const int n = m.captured(1).toInt();
         QVERIFY2((n >= 1 && n <= 238) || n == 427 || (n >= 500 && n <= 534) ||
                      (n >= 701 && n <= 731) || (n >= 640 && n <= 657) || (n >= 800 && n <= 899) ||
-                     (n >= 1100 && n <= 1399) || (n >= 1600 && n <= 1953),
+                     (n >= 1100 && n <= 1399) || (n >= 1400 && n <= 1599) ||
+                     (n >= 1600 && n <= 1953),
                  qPrintable(t.key));
         // Each text of a control is fed by one key at most.
         QVERIFY2(!ids.contains(t.id()), qPrintable("fed twice: " + t.id()));
@@ -133,8 +144,9 @@ void TestLanguageKeys::tableIntegrity()
     QVERIFY(!keys.contains(QStringLiteral("LNG_74")));
     // 250, the profile tables' 31, the shaft window's 18, the program's own 26, the
     // order list's 1, the geometry, profile-table and picture windows' 56, the pressure
-    // units' 12, the length window's 60, the SI table's 178 and the plastics window's 104
-    QCOMPARE(keys.size(), 736);
+    // units' 12, the length window's 60, the SI table's 178, the plastics window's 104 and
+    // the rope, steel, history, subscription and sheet windows' 149
+    QCOMPARE(keys.size(), 885);
 }
 
 void TestLanguageKeys::spotTargets_data()
@@ -238,10 +250,23 @@ void TestLanguageKeys::spotTargets_data()
     QTest::newRow("SI word") << "SI.text1673.caption"
                              << "LNG_1673"
                              << "Единицы Международной системы (СИ)";
-    QTest::newRow("last") << "Form31.text1953.caption"
-                          << "LNG_1953"
-                          << "(температура хрупкости) — наинизшая температура, при которой "
-                             "пластмасса ещё не разрушается хрупко при ударе или изгибе.";
+    QTest::newRow("plastics' last")
+        << "Form31.text1953.caption"
+        << "LNG_1953"
+        << "(температура хрупкости) — наинизшая температура, при которой "
+           "пластмасса ещё не разрушается хрупко при ударе или изгибе.";
+    QTest::newRow("steel subgroup") << "Form11.txtSubgroup16.caption"
+                                    << "LNG_1434"
+                                    << "Сталь конструкционная повышенной обрабатываемост";
+    QTest::newRow("rope tab's caption") << "Form8.areaLabel7.caption"
+                                        << "LNG_1485"
+                                        << "Площадь сечения всех проволок, в кв.мм:";
+    QTest::newRow("nested rope tab") << "Form8.ropeGroup4.caption"
+                                     << "LNG_1498"
+                                     << "ЛК-З";
+    QTest::newRow("last") << "Form8.txtRopeLine13_2.caption"
+                          << "LNG_1536"
+                          << "зетообразной проволоки и сердечником типа ТК, ГОСТ 7676-73";
 }
 
 void TestLanguageKeys::spotTargets()
@@ -257,7 +282,7 @@ void TestLanguageKeys::spotTargets()
     QCOMPARE(it->builtIn, builtIn);
     if (id == QLatin1String("frmGeneral.N4.caption"))
         QCOMPARE(&*it, &table.front());
-    if (id == QLatin1String("Form31.text1953.caption"))
+    if (id == QLatin1String("Form8.txtRopeLine13_2.caption"))
         QCOMPARE(&*it, &table.back());
 }
 
@@ -287,6 +312,8 @@ void TestLanguageKeys::listAndMessageKeys()
             expected << own; // the geometry and picture windows' texts, the module descriptions
     for (int reference = 1300; reference <= 1345; ++reference)
         expected << reference; // the pressure window's box and the plastics' uses
+    for (int reference = 1200; reference <= 1208; ++reference)
+        expected << reference; // the rope, steel and subscription windows' texts
     QCOMPARE(numbers, expected);
     QCOMPARE(builtInMessage(420), QString());
     QCOMPARE(messageKey(419), QStringLiteral("LNG_419"));

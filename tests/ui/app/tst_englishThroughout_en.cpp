@@ -2,11 +2,8 @@
 #include "tst_languageProbe.h"
 #include "ui/app/TfrmGeneral.h"
 
-#include <QAbstractItemView>
-#include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QTest>
-#include <QTextEdit>
 
 using namespace tolvex;
 using namespace tolvex::test;
@@ -40,15 +37,10 @@ const Exception Exceptions[] = {
     {".", "ГОСТ|ОСТ |ТУ ", "a standard's designation"},
     {".", "^\\d+а$", "a profile number of the standard (18а)"},
     {".", "^[0-9А-ЯЁ-]+[А-ЯЁ][0-9А-ЯЁ-]*$", "a steel or alloy grade"},
-    // Not translated yet: lists filled from the core's tables.
-    // Not translated yet: windows beyond the main window's texts.
-    {"^Form8[#/]", ".", "rope calculation"},
-    {"^Form9[#/]", ".", "rope assortment"},
-    {"^Form11[#/]", ".", "steels and alloys"},
-    {"^Form12[#/]", ".", "properties of metals"},
-    {"^frmHistory[#/]", ".", "history"},
-    {"^frmSubscrible[#/]", ".", "subscription"},
-    {"^Form29[#/]", ".", "the result sheet's report object (never shown)"},
+    {"^Form11/\\w*#cell\\d+/\\d+/\\d+\\.\\d+$", ".", "a grade of the steel tree (12Х18Н10Т, 08кп)"},
+    // Not translated yet.
+    {"^Form9/(RzMemo1|RzMemo2)#plain$", ".", "rope range: classification and recommendations"},
+    {"^Form9/.*/Image\\d+#hint$", ".", "rope range: the constructions' notes"},
 };
 
 bool excepted(const QString& path, const QString& text)
@@ -58,39 +50,6 @@ bool excepted(const QString& path, const QString& text)
             QRegularExpression(QString::fromUtf8(e.text)).match(text).hasMatch())
             return true;
     return false;
-}
-
-// Texts allTexts() does not reach: table headings and cells, text boxes.
-QMap<QString, QString> contentTexts()
-{
-    QMap<QString, QString> out;
-    for (QWidget* top : QApplication::topLevelWidgets()) {
-        if (top->parent() || top->objectName().isEmpty())
-            continue;
-        for (auto* view : top->findChildren<QAbstractItemView*>()) {
-            QAbstractItemModel* m = view->model();
-            if (!m)
-                continue;
-            const QString path = top->objectName() + QChar('/') + view->objectName();
-            for (int c = 0; c < m->columnCount(); ++c)
-                out[path + QStringLiteral("#head%1").arg(c)] =
-                    m->headerData(c, Qt::Horizontal).toString();
-            for (int r = 0; r < m->rowCount(); ++r) {
-                out[path + QStringLiteral("#row%1").arg(r)] =
-                    m->headerData(r, Qt::Vertical).toString();
-                for (int c = 0; c < m->columnCount(); ++c)
-                    out[path + QStringLiteral("#cell%1.%2").arg(r).arg(c)] =
-                        m->index(r, c).data().toString();
-            }
-        }
-        for (auto* edit : top->findChildren<QPlainTextEdit*>())
-            out[top->objectName() + QChar('/') + edit->objectName() + QStringLiteral("#plain")] =
-                edit->toPlainText();
-        for (auto* edit : top->findChildren<QTextEdit*>())
-            out[top->objectName() + QChar('/') + edit->objectName() + QStringLiteral("#rich")] =
-                edit->toPlainText();
-    }
-    return out;
 }
 
 } // namespace

@@ -15,7 +15,9 @@
 #include <QLabel>
 #include <QMap>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
+#include <QTimer>
 
 using namespace tolvex;
 using namespace tolvex::test;
@@ -37,6 +39,7 @@ private slots:
     void restoreAtStart_data();
     void restoreAtStart();
     void panelsMadeLaterTakeTheLanguage();
+    void qtTextsFollowTheLanguage_data();
     void qtTextsFollowTheLanguage();
 };
 
@@ -126,17 +129,24 @@ void LanguageTest::russianRoundTrip()
         if (!w->parent() && !w->objectName().isEmpty())
             findWindow(w->objectName());
 
-    const QMap<QString, QString> before = allTexts();
+    // Captions, hints, titles, tabs and items, and the contents: table headings and
+    // cells, text boxes.
+    const auto everyText = [] {
+        QMap<QString, QString> texts = allTexts();
+        texts.insert(contentTexts());
+        return texts;
+    };
+    const QMap<QString, QString> before = everyText();
     QVERIFY(before.size() > 1000);
     main->chooseEnglish();
-    const QMap<QString, QString> english = allTexts();
+    const QMap<QString, QString> english = everyText();
     int changed = 0;
     for (auto it = before.begin(); it != before.end(); ++it)
         changed += english.value(it.key()) != it.value();
     QVERIFY2(changed > 400, qPrintable(QString::number(changed)));
 
     main->chooseRussian();
-    const QMap<QString, QString> after = allTexts();
+    const QMap<QString, QString> after = everyText();
     QStringList differences;
     for (auto it = before.begin(); it != before.end(); ++it)
         if (after.value(it.key(), QStringLiteral("(gone)")) != it.value())
@@ -429,23 +439,78 @@ void LanguageTest::panelsMadeLaterTakeTheLanguage()
 }
 
 // Qt's own buttons and dialogs speak the interface language: Russian at start and with
-// Russian chosen, Qt's English with English.
+// Russian chosen, Qt's English with English. The dialogs are the ones the program opens:
+// the print preview and the file dialog of the list of items.
+void LanguageTest::qtTextsFollowTheLanguage_data()
+{
+    QTest::addColumn<QString>("opener"); // a button of the list of items; none: a button box
+    QTest::addColumn<QStringList>("english");
+    QTest::addColumn<QStringList>("russian");
+    QTest::newRow("standard button") << QString() << QStringList{"Cancel"} << QStringList{"Отмена"};
+    QTest::newRow("print preview") << "btnPreview" << QStringList{"Print Preview", "Next page"}
+                                   << QStringList{"Просмотр печати", "Следующая страница"};
+    QTest::newRow("file dialog") << "btnSave" << QStringList{"Save", "Cancel", "File name:"}
+                                 << QStringList{"Сохранить", "Отмена", "Имя файла:"};
+}
+
 void LanguageTest::qtTextsFollowTheLanguage()
 {
-    const auto cancel = [] {
-        QDialogButtonBox box(QDialogButtonBox::Cancel);
-        return language::withoutMnemonic(box.button(QDialogButtonBox::Cancel)->text());
-    };
+    QFETCH(QString, opener);
+    QFETCH(QStringList, english);
+    QFETCH(QStringList, russian);
     ProgramFolder folder;
     folder.addLanguageFiles();
     RunningProgram p;
-    if (cancel() == QStringLiteral("Cancel"))
+    // The title, buttons, labels and actions of the dialog the opener brings up.
+    const auto dialogTexts = [&] {
+        QStringList texts;
+        if (opener.isEmpty()) {
+            QDialogButtonBox box(QDialogButtonBox::Cancel);
+            return QStringList{
+                language::withoutMnemonic(box.button(QDialogButtonBox::Cancel)->text())};
+        }
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            QWidget* dialog = QApplication::activeModalWidget();
+            if (!dialog || dialog == findWindow(QStringLiteral("frmOrderList")))
+                return;
+            poll.stop();
+            texts << dialog->windowTitle();
+            for (auto* b : dialog->findChildren<QAbstractButton*>())
+                texts << language::withoutMnemonic(b->text());
+            for (auto* l : dialog->findChildren<QLabel*>())
+                texts << language::withoutMnemonic(l->text());
+            for (auto* a : dialog->findChildren<QAction*>())
+                texts << language::withoutMnemonic(a->text());
+            texts.removeAll(QString());
+            qobject_cast<QDialog*>(dialog)->reject();
+        });
+        poll.start(50);
+        p.find<QPushButton>("frmOrderList", opener.toLatin1().constData())->click();
+        return texts;
+    };
+    // A title may go on with the document's name ("Print Preview: …").
+    const auto showsAll = [](const QStringList& texts, const QStringList& wanted) {
+        for (const QString& w : wanted)
+            if (std::none_of(texts.cbegin(), texts.cend(), [&w](const QString& t) {
+                    return t == w || t.startsWith(w + QStringLiteral(": "));
+                }))
+                return false;
+        return true;
+    };
+    static const QRegularExpression cyrillic(QStringLiteral("[\\x{0400}-\\x{04FF}]"));
+
+    QStringList texts = dialogTexts();
+    if (texts.contains(QStringLiteral("Cancel")) || texts.contains(QStringLiteral("Print Preview")))
         QSKIP("Qt's Russian translation is not installed here");
-    QCOMPARE(cancel(), QStringLiteral("Отмена"));
+    QVERIFY2(showsAll(texts, russian), qPrintable(texts.join(QStringLiteral(" | "))));
     mainWindow(p)->chooseEnglish();
-    QCOMPARE(cancel(), QStringLiteral("Cancel"));
+    texts = dialogTexts();
+    QVERIFY2(showsAll(texts, english), qPrintable(texts.join(QStringLiteral(" | "))));
+    QVERIFY2(texts.filter(cyrillic).isEmpty(), qPrintable(texts.filter(cyrillic).join(" | ")));
     mainWindow(p)->chooseRussian();
-    QCOMPARE(cancel(), QStringLiteral("Отмена"));
+    texts = dialogTexts();
+    QVERIFY2(showsAll(texts, russian), qPrintable(texts.join(QStringLiteral(" | "))));
 }
 
 TOLVEX_TEST_MAIN(LanguageTest)

@@ -1,7 +1,7 @@
 #pragma once
 
 // Reading back the texts the language switch writes: one target of the key table,
-// or every text of every window (for before/after comparisons).
+// or every text of every window (for before/after comparisons), contents included.
 
 #include "core/app/LanguageKeys.h"
 #include "ui/app/startup.h"
@@ -9,15 +9,19 @@
 #include "ui/common/WindowText.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMap>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QTextEdit>
 #include <optional>
 
 namespace tolvex::test
@@ -78,7 +82,7 @@ inline std::optional<QString> targetText(const language::Target& t)
         if (auto* g = qobject_cast<QGroupBox*>(o))
             return g->title();
         if (auto* text = qobject_cast<WindowText*>(o))
-            return text->text();
+            return language::withoutMnemonic(text->text()); // a label's caption may carry one
         if (w) {
             for (QWidget* p = w->parentWidget(); p; p = p->parentWidget())
                 if (auto* tabs = qobject_cast<QTabWidget*>(p)) {
@@ -138,6 +142,51 @@ inline QMap<QString, QString> allTexts()
     for (QWidget* w : QApplication::topLevelWidgets())
         if (!w->parent() && !w->objectName().isEmpty())
             visit(visit, w, w->objectName());
+    return out;
+}
+
+// The texts allTexts() does not reach: table headings and cells (a tree's branches
+// too), text boxes and the grey hints of empty input fields.
+inline QMap<QString, QString> contentTexts()
+{
+    QMap<QString, QString> out;
+    const auto rows = [&](auto&& self, const QAbstractItemModel* m, const QModelIndex& parent,
+                          const QString& path) -> void {
+        for (int r = 0; r < m->rowCount(parent); ++r) {
+            if (!parent.isValid())
+                out[path + QStringLiteral("#row%1").arg(r)] =
+                    m->headerData(r, Qt::Vertical).toString();
+            const QString row = parent.isValid() ? path + QStringLiteral("/%1").arg(r)
+                                                 : path + QStringLiteral("#cell%1").arg(r);
+            for (int c = 0; c < m->columnCount(parent); ++c)
+                out[row + QStringLiteral(".%1").arg(c)] = m->index(r, c, parent).data().toString();
+            self(self, m, m->index(r, 0, parent), row);
+        }
+    };
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (top->parent() || top->objectName().isEmpty())
+            continue;
+        for (auto* view : top->findChildren<QAbstractItemView*>()) {
+            QAbstractItemModel* m = view->model();
+            if (!m)
+                continue;
+            const QString path = top->objectName() + QChar('/') + view->objectName();
+            for (int c = 0; c < m->columnCount(); ++c)
+                out[path + QStringLiteral("#head%1").arg(c)] =
+                    m->headerData(c, Qt::Horizontal).toString();
+            rows(rows, m, QModelIndex(), path);
+        }
+        for (auto* edit : top->findChildren<QPlainTextEdit*>())
+            out[top->objectName() + QChar('/') + edit->objectName() + QStringLiteral("#plain")] =
+                edit->toPlainText();
+        for (auto* edit : top->findChildren<QTextEdit*>())
+            out[top->objectName() + QChar('/') + edit->objectName() + QStringLiteral("#rich")] =
+                edit->toPlainText();
+        for (auto* edit : top->findChildren<QLineEdit*>())
+            if (!edit->placeholderText().isEmpty())
+                out[top->objectName() + QChar('/') + edit->objectName() +
+                    QStringLiteral("#placeholder")] = edit->placeholderText();
+    }
     return out;
 }
 
