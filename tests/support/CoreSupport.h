@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QSizeF>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -48,8 +49,21 @@ Finished runProgram(const QString& program, const QStringList& args, int timeout
 // The standard output of a program run to its end within `timeoutMs` (empty when it
 // cannot start or does not finish in time; then it is stopped).
 QString run(const QString& program, const QStringList& args, int timeoutMs = 30000);
-// The text of a PDF file in its printed layout (pdftotext -layout).
-QString pdfText(const QString& pdf);
+// The text of a PDF file in its printed layout (pdftotext -layout): the whole file, or
+// only its page `page` (counted from 1).
+QString pdfText(const QString& pdf, int page = 0);
+// What pdfinfo tells of a PDF file: its pages and their size in points (none when it
+// cannot be read), and its whole answer for a failure message.
+struct PdfInfo {
+    int pages = 0;
+    QSizeF pageSize;
+    QString text;
+};
+PdfInfo pdfInfo(const QString& pdf);
+
+// The heading every calculator report opens with, its blank line included.
+inline const QString ReportHeading =
+    QStringLiteral("Расчетные данные и результат расчета: \r\n\r\n");
 
 } // namespace tolvex::test
 

@@ -13,7 +13,9 @@
 #include <QTimer>
 #include <QUrl>
 #include <QWidget>
+#include <functional>
 #include <memory>
+#include <utility>
 
 class QComboBox;
 class QLineEdit;
@@ -155,8 +157,9 @@ bool modalWatcherAlive();
 // the running test fails, naming it, instead of waiting for a click that never comes.
 void installModalGuard();
 
-// The first page of a PDF file as a picture at `dpi` (pdftoppm; null when it fails).
-QImage pdfPage(const QString& pdf, int dpi, bool gray = false);
+// A page of a PDF file (the first unless `page` says, counted from 1) as a picture at
+// `dpi` (pdftoppm; null when it fails).
+QImage pdfPage(const QString& pdf, int dpi, bool gray = false, int page = 1);
 
 // A named control of a window; a warning names it when it is missing.
 template <typename T> T* child(const QWidget* window, const QString& name)
@@ -174,6 +177,62 @@ void pick(QComboBox* box, int index);
 bool chooseMaterial(const QWidget* window, const QString& entry);
 // Types a text into a line edit as a user (clears it first), Cyrillic included.
 void typeInto(QLineEdit* edit, const QString& text);
+
+// Controls and what they are set to or must show, by name, in order.
+using ControlTexts = QList<std::pair<QString, QString>>;
+
+// Works a window's controls by their names as a user would. A control that is not there
+// stops the test program at once, naming it.
+class PanelDriver
+{
+public:
+    explicit PanelDriver(const QWidget* window = nullptr) : m_window(window) {}
+    template <typename T = QWidget> T* get(const QString& name) const
+    {
+        T* w = m_window ? m_window->findChild<T*>(name) : nullptr;
+        if (!w)
+            qFatal("no control %s", qPrintable(name));
+        return w;
+    }
+    QLineEdit* field(const QString& name) const;
+    QComboBox* list(const QString& name) const;
+    QStringList items(const QString& list) const;
+    // The text a field or a label shows.
+    QString text(const QString& name) const;
+    // The report a calculator's report box holds.
+    QString report(const QString& memo) const;
+    void click(const QString& button) const;
+    // Opens a group of the main window's group bar (its panel starts afresh).
+    void open(const QString& group) const { click(group); }
+    // Presses a button and gives the texts of the message boxes it showed.
+    QStringList boxesOf(const QString& button) const;
+    // Sets controls in order: a list to the item of that text, a field by typing the
+    // text, a check or radio button on ("1") or off ("0").
+    void set(const ControlTexts& settings) const;
+
+private:
+    const QWidget* m_window;
+};
+
+// A calculator core's answer for the texts a panel's fields hold: whether it computed,
+// what the controls must then show, and the report.
+struct CoreAnswer {
+    bool ok = false;
+    ControlTexts shown;
+    QString report;
+};
+template <typename Outcome> CoreAnswer answer(const Outcome& out, const QString& resultControl)
+{
+    return {out.ok(), {{resultControl, out.result}}, out.report};
+}
+// Asks the core for its answer, given the panel as it stands before the calculation.
+using CoreCall = std::function<CoreAnswer(const PanelDriver&)>;
+
+// The wiring of a calculator panel: opens its group, sets its controls, then presses the
+// button. The controls and the report box must show what the core answers for the
+// texts the fields held, and no box may appear.
+void checkWiring(const PanelDriver& panel, const QString& group, const ControlTexts& settings,
+                 const QString& button, const QString& memo, const CoreCall& core);
 
 } // namespace tolvex::test
 

@@ -286,6 +286,19 @@ void tst_ropes::ropeLines_data()
     QTest::newRow("ЛК-Р 12: 527 kg per 1000 m")
         << 1 << "12"
         << "10" << false << QStringList{"5,27 кг.", nd, nd, nd, nd, nd};
+    QTest::newRow("ЛК-Р 56 × 2") << 1 << "56"
+                                 << "2" << false << QStringList{"23,3 кг.", "1190,53", "1385000",
+                                                                "1580000",  "1705000", "0"};
+    QTest::newRow("closed 30.5 × 1")
+        << 10 << "30.5"
+        << "1" << false
+        << QStringList{"5,2498 кг.", "616,59", "664000", "724500", "785000", "845600"};
+    QTest::newRow("closed 35.5 × 10")
+        << 10 << "35.5"
+        << "10" << false
+        << QStringList{"68,103 кг.", "800,12", "862000", "940500", "1015000", "1085000"};
+    QTest::newRow("unsourced row") << 12 << "60"
+                                   << "5" << false << QStringList{nd, nd, nd, nd, nd, nd};
     QTest::newRow("mass only") << 4 << "27.5"
                                << "3" << false << QStringList{"9,63 кг.", nd, nd, nd, nd, nd};
 }

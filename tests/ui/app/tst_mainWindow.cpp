@@ -54,11 +54,6 @@ QLineEdit* field(const RunningProgram& p, const char* name)
     return p.find<QLineEdit>("frmGeneral", QLatin1String(name));
 }
 
-void chooseMaterial(const RunningProgram& p, const QString& text)
-{
-    QVERIFY2(tolvex::test::chooseMaterial(p.main(), text), qPrintable(text));
-}
-
 } // namespace
 
 class MainWindowTest : public QObject
@@ -119,7 +114,7 @@ private slots:
     {
         ProgramFolder folder;
         RunningProgram p;
-        chooseMaterial(p, QStringLiteral("Сталь конструкционная - 7,85"));
+        QVERIFY(chooseMaterial(p.main(), QStringLiteral("Сталь конструкционная - 7,85")));
         openGroup(p, "gbProkat");
         field(p, "RzNumericEdit25")->setText("20");
         field(p, "RzNumericEdit26")->setText("1");
@@ -142,18 +137,20 @@ private slots:
     {
         ProgramFolder folder;
         RunningProgram p;
-        chooseMaterial(p, QStringLiteral("Сталь конструкционная - 7,85"));
+        QVERIFY(chooseMaterial(p.main(), QStringLiteral("Сталь конструкционная - 7,85")));
         openGroup(p, "gbProkat");
         typeInto(field(p, "RzNumericEdit25"), "20");
         typeInto(field(p, "RzNumericEdit26"), "1");
         p.find<QPushButton>("frmGeneral", "RzBitBtn19")->click();
         QCOMPARE(field(p, "RzNumericEdit27")->text(), QStringLiteral("2,46615023306799"));
         auto* memo = p.find<ReportBox>("frmGeneral", "RzMemo13");
-        QCOMPARE(memo->report(),
-                 QStringLiteral("Расчетные данные и результат расчета: \r\n\r\nМатериал трубы: "
-                                "Сталь конструкционная - 7,85\r\nДиаметр проката 20 мм.,\r\nпри "
-                                "длине проката в 1 м.,\r\nобщий вес проката составит: "
-                                "2,46615023306799 кг."));
+        QCOMPARE(
+            memo->report(),
+            ReportHeading +
+                QStringLiteral("Материал трубы: "
+                               "Сталь конструкционная - 7,85\r\nДиаметр проката 20 мм.,\r\nпри "
+                               "длине проката в 1 м.,\r\nобщий вес проката составит: "
+                               "2,46615023306799 кг."));
         QCOMPARE(memo->toPlainText().split('\n').at(3), QStringLiteral("Диаметр проката 20 мм.,"));
 
         // Length "0" and the weight "=": the refusal box, nothing changes.
@@ -174,7 +171,7 @@ private slots:
     {
         ProgramFolder folder;
         RunningProgram p;
-        chooseMaterial(p, QStringLiteral("Сталь конструкционная - 7,85"));
+        QVERIFY(chooseMaterial(p.main(), QStringLiteral("Сталь конструкционная - 7,85")));
         openGroup(p, "gbList");
         QVERIFY(!field(p, "RzNumericEdit21")->isEnabled());
         QVERIFY(!field(p, "RzNumericEdit22")->isEnabled());
@@ -218,7 +215,7 @@ private slots:
         TfrmGeneral* w = mainWindow(p);
         auto* alloy = p.find<QComboBox>("frmGeneral", "RzComboBox2");
         QVERIFY(alloy->isHidden());
-        chooseMaterial(p, QStringLiteral("Латуни (из списка)"));
+        QVERIFY(chooseMaterial(p.main(), QStringLiteral("Латуни (из списка)")));
         QVERIFY(!alloy->isHidden());
         QCOMPARE(alloy->currentText(),
                  QStringLiteral("Латунь литейная по ГОСТ 17711-72 ЛК80-3Л - 8,3"));
@@ -304,7 +301,7 @@ private slots:
         QFETCH(QString, text);
         ProgramFolder folder;
         RunningProgram p;
-        chooseMaterial(p, QStringLiteral("Сталь конструкционная - 7,85"));
+        QVERIFY(chooseMaterial(p.main(), QStringLiteral("Сталь конструкционная - 7,85")));
         auto* box = p.find<QComboBox>("frmGeneral", "RzComboBox1");
         ModalWatcher watcher;
         box->lineEdit()->setText(text);
@@ -325,7 +322,7 @@ private slots:
         {
             RunningProgram p;
             QCOMPARE(folder.read("tolvex.ini"), QByteArray("[Network]\r\nEmail=0\r\n"));
-            chooseMaterial(p, QStringLiteral("Медно-никелевые сплавы (из списка)"));
+            QVERIFY(chooseMaterial(p.main(), QStringLiteral("Медно-никелевые сплавы (из списка)")));
         }
         QVERIFY(folder.read("tolvex.ini")
                     .contains("Spisok_material=Медно-никелевые сплавы (из списка)"));
@@ -413,9 +410,9 @@ private slots:
             QCOMPARE(double(mainWindow(p)->density()), density);
             QCOMPARE(mainWindow(p)->russianItem()->isChecked(), russian);
             QCOMPARE(mainWindow(p)->englishItem()->isChecked(), english);
-            chooseMaterial(p, QStringLiteral("Сталь конструкционная - 7,85"));
+            QVERIFY(chooseMaterial(p.main(), QStringLiteral("Сталь конструкционная - 7,85")));
             mainWindow(p)->russianItem()->trigger();
-            chooseMaterial(p, QStringLiteral("Медь - 8,96"));
+            QVERIFY(chooseMaterial(p.main(), QStringLiteral("Медь - 8,96")));
         }
         QCOMPARE(watcher.seen().size(), saved ? 0 : 1);
         const QByteArray after = folder.read("tolvex.ini");
@@ -447,8 +444,8 @@ private slots:
         ModalWatcher watcher;
         RunningProgram p;
         mainWindow(p)->setOnlineTest([] { return false; });
-        chooseMaterial(p, QStringLiteral("Цинк - 7,13"));
-        chooseMaterial(p, QStringLiteral("Медь - 8,96"));
+        QVERIFY(chooseMaterial(p.main(), QStringLiteral("Цинк - 7,13")));
+        QVERIFY(chooseMaterial(p.main(), QStringLiteral("Медь - 8,96")));
         mainWindow(p)->russianItem()->trigger();
         QCOMPARE(watcher.seen().size(), 1);
         QVERIFY(watcher.seen().first().text.startsWith(
@@ -463,7 +460,7 @@ private slots:
         const EnvironmentGuard configHome("XDG_CONFIG_HOME", config.path().toLocal8Bit());
         {
             RunningProgram p;
-            chooseMaterial(p, QStringLiteral("Цинк - 7,13"));
+            QVERIFY(chooseMaterial(p.main(), QStringLiteral("Цинк - 7,13")));
         }
         QFile file(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) +
                    QStringLiteral("/tolvex.ini"));

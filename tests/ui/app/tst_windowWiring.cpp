@@ -142,10 +142,9 @@ private slots:
             click(p, QStringLiteral("RzBitBtn19"));
         }
         click(p, QStringLiteral("RzBitBtn58"));
-        const QString info = run(QStringLiteral("pdfinfo"), {pdf});
-        QVERIFY2(info.contains(QStringLiteral("595 x 842 pts")), qPrintable(info));
-        QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n"))),
-                 qPrintable(info));
+        const PdfInfo info = pdfInfo(pdf);
+        QVERIFY2(info.pages == 1 && info.pageSize.toSize() == QSize(595, 842),
+                 qPrintable(info.text));
     }
 
     // The command line: --screenshot saves a picture of the main window, or of the

@@ -356,13 +356,10 @@ private slots:
         list->table()->selectAll();
         list->setPriceForSelected(90000);
         list->print();
-        const QString info = run(QStringLiteral("pdfinfo"), {pdf});
-        const QRegularExpressionMatch pages =
-            QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(info);
-        QVERIFY2(pages.hasMatch(), qPrintable(info));
-        const int count = pages.captured(1).toInt();
-        QVERIFY2(count >= leastPages, qPrintable(info));
-        QVERIFY(info.contains(QStringLiteral("595 x 842 pts")));
+        const PdfInfo info = pdfInfo(pdf);
+        const int count = info.pages;
+        QVERIFY2(count >= leastPages, qPrintable(info.text));
+        QCOMPARE(info.pageSize.toSize(), QSize(595, 842));
         const QString text =
             run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
         const QStringList sheets = text.split(u'\f', Qt::SkipEmptyParts);

@@ -291,18 +291,14 @@ void tst_profileTablesWindow::printedTableOnA4()
     if (const QString shots = qEnvironmentVariable("TOLVEX_SHOTS"); !shots.isEmpty())
         QFile::copy(pdf, QDir(shots).filePath(QStringLiteral("frmProfileTables-print.pdf")));
 
-    const QString info = run(QStringLiteral("pdfinfo"), {pdf});
-    const int pages =
-        QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(info).captured(1).toInt();
-    QVERIFY2(pages >= 2, qPrintable(info));
+    const PdfInfo info = pdfInfo(pdf);
+    const int pages = info.pages;
+    QVERIFY2(pages >= 2, qPrintable(info.text));
     // All 84 rows, in order, and the header on every sheet.
     QStringList rows;
     int headers = 0;
     for (int page = 1; page <= pages; ++page) {
-        const QString text =
-            run(QStringLiteral("pdftotext"),
-                {QStringLiteral("-layout"), QStringLiteral("-f"), QString::number(page),
-                 QStringLiteral("-l"), QString::number(page), pdf, QStringLiteral("-")});
+        const QString text = pdfText(pdf, page);
         headers += text.contains(QStringLiteral("Толщина")) ? 1 : 0;
         static const QRegularExpression rowStart(
             QStringLiteral("^\\s*(\\d+)\\s+(\\d+(,\\d)?)\\s+(\\d|нет)"),
@@ -319,15 +315,9 @@ void tst_profileTablesWindow::printedTableOnA4()
     QCOMPARE(rows, expected);
 
     // Nothing drawn within 8 mm of the paper's edges.
-    run(QStringLiteral("pdftoppm"),
-        {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("40"), pdf,
-         dir.filePath(QStringLiteral("sheet"))});
     for (int page = 1; page <= pages; ++page) {
-        QImage image(dir.filePath(QStringLiteral("sheet-%1.png").arg(page)));
-        if (image.isNull())
-            image.load(dir.filePath(QStringLiteral("sheet-%1.png").arg(page, 2, 10, QChar('0'))));
+        const QImage image = pdfPage(pdf, 40, false, page);
         QVERIFY(!image.isNull());
-        image = image.convertToFormat(QImage::Format_RGB32);
         const int edge = qRound(8 / 25.4 * 40);
         for (int y = 0; y < image.height(); ++y)
             for (int x = 0; x < image.width(); ++x)

@@ -73,13 +73,12 @@ std::pair<int, int> redRowsMm(const QImage& page, int dpi)
 
 QString pipeReport()
 {
-    return QStringLiteral("Расчетные данные и результат расчета: \r\n\r\n"
-                          "Материал трубы: Сталь конструкционная - 7,85\r\n"
-                          "внешний диаметр трубы 57 мм.,\r\n"
-                          "толщина стенки трубы 3,5 мм.,\r\n"
-                          "при длине трубы в 1 м.,\r\n"
-                          "общий вес трубы составит: 4,6178663 кг.\r\n"
-                          "общая поверхность трубы составит: 0,3373 кв.м.");
+    return ReportHeading + QStringLiteral("Материал трубы: Сталь конструкционная - 7,85\r\n"
+                                          "внешний диаметр трубы 57 мм.,\r\n"
+                                          "толщина стенки трубы 3,5 мм.,\r\n"
+                                          "при длине трубы в 1 м.,\r\n"
+                                          "общий вес трубы составит: 4,6178663 кг.\r\n"
+                                          "общая поверхность трубы составит: 0,3373 кв.м.");
 }
 
 QString longReport(int lines)
@@ -138,13 +137,13 @@ void tst_resultSheet::printedTexts_data()
     QTest::addColumn<QString>("report");
 
     QTest::newRow("sheet") << QStringLiteral("Квдратный прокат или лист")
-                           << QStringLiteral("Расчетные данные и результат расчета: \r\n\r\n"
-                                             "Материал трубы: Сталь конструкционная - 7,85\r\n"
-                                             "Профиль: лист \r\n"
-                                             "сторона а= 1000 мм.,\r\n"
-                                             "сторона b= 2000 мм.,\r\n"
-                                             "при толщине листа в 2 мм.,\r\n"
-                                             "общий вес листа составит: 31,4 кг.");
+                           << ReportHeading +
+                                  QStringLiteral("Материал трубы: Сталь конструкционная - 7,85\r\n"
+                                                 "Профиль: лист \r\n"
+                                                 "сторона а= 1000 мм.,\r\n"
+                                                 "сторона b= 2000 мм.,\r\n"
+                                                 "при толщине листа в 2 мм.,\r\n"
+                                                 "общий вес листа составит: 31,4 кг.");
     QTest::newRow("pipe with its surface") << QStringLiteral("Труба") << pipeReport();
     QTest::newRow("40 lines") << QStringLiteral("Швеллер") << longReport(40);
     QTest::newRow("80 lines, reduced") << QStringLiteral("Метизы") << longReport(80);
@@ -168,13 +167,9 @@ void tst_resultSheet::printedTexts()
     const QString missing = firstMissing(text, expected);
     QVERIFY2(missing.isEmpty(), qPrintable(QStringLiteral("missing or out of order: ") + missing));
 
-    const QString info = run(QStringLiteral("pdfinfo"), {pdf});
-    QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n"))), qPrintable(info));
-    const QRegularExpressionMatch size =
-        QRegularExpression(QStringLiteral("Page size:\\s+([\\d.]+) x ([\\d.]+) pts")).match(info);
-    QVERIFY(size.hasMatch());
-    QCOMPARE(qRound(size.captured(1).toDouble()), 595);
-    QCOMPARE(qRound(size.captured(2).toDouble()), 842);
+    const PdfInfo info = pdfInfo(pdf);
+    QCOMPARE(info.pages, 1);
+    QCOMPARE(info.pageSize.toSize(), QSize(595, 842));
 }
 
 void tst_resultSheet::pictureBelowLongReport()
