@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QTest>
+#include <array>
 #include <memory>
 
 // Support that every test can link, window tests and core tests alike: the process
@@ -60,6 +62,13 @@ struct PdfInfo {
     QString text;
 };
 PdfInfo pdfInfo(const QString& pdf);
+
+// Declares the columns of a data table at once: their types in order, then their names.
+template <typename... Types> void addColumns(const std::array<const char*, sizeof...(Types)>& names)
+{
+    std::size_t i = 0;
+    (QTest::addColumn<Types>(names[i++]), ...);
+}
 
 // The heading every calculator report opens with, its blank line included.
 inline const QString ReportHeading =

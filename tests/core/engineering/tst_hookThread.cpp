@@ -7,6 +7,7 @@
 #include <QTest>
 
 using namespace tolvex;
+using tolvex::test::addColumns;
 
 class tst_hookThread : public QObject
 {
@@ -18,9 +19,8 @@ private slots:
 
 void tst_hookThread::hook_data()
 {
-    QTest::addColumn<QStringList>("inputs"); // Q, σт, s, p
-    QTest::addColumn<int>("check");
-    QTest::addColumn<QStringList>("lines");
+    // inputs: Q, σт, s, p
+    addColumns<QStringList, int, QStringList>({"inputs", "check", "lines"});
     using C = hook::HookCheck;
     QTest::newRow("100/240/2/3") << QStringList{"100", "240", "2", "3"} << int(C::Ok)
                                  << QStringList{"120 МПа", "103,00 мм.", "105,70 мм."};

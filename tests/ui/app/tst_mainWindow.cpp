@@ -259,8 +259,7 @@ private slots:
 
     void numberFieldTyping_data()
     {
-        QTest::addColumn<QString>("typed");
-        QTest::addColumn<QString>("shown");
+        addColumns<QString, QString>({"typed", "shown"});
         QTest::newRow("exponent the program writes") << "2,69E-5"
                                                      << "2,69E-5";
         QTest::newRow("small e, plus") << "1e+3"
@@ -339,12 +338,8 @@ private slots:
     // and the user is told once that the settings cannot be saved.
     void badConfigurationFiles_data()
     {
-        QTest::addColumn<QByteArray>("content");
-        QTest::addColumn<QString>("material");
-        QTest::addColumn<double>("density");
-        QTest::addColumn<bool>("russian");
-        QTest::addColumn<bool>("english");
-        QTest::addColumn<bool>("saved");
+        addColumns<QByteArray, QString, double, bool, bool, bool>(
+            {"content", "material", "density", "russian", "english", "saved"});
         // Without a Language section the built-in mark stays: "Русский" checked.
         QTest::newRow("empty") << QByteArray() << "" << 0.0 << true << false << true;
         QTest::newRow("garbage") << QByteArray("\x00\x01\xff\xfe[[[==\n\x80\x81", 12) << "" << 0.0
@@ -474,11 +469,9 @@ private slots:
 
     void shutDownPrompt_data()
     {
-        QTest::addColumn<QByteArray>("email");
-        QTest::addColumn<bool>("online");
-        QTest::addColumn<int>("prompts");
-        QTest::addColumn<int>("answer");
-        QTest::addColumn<QStringList>("dialogs"); // shown before the program ends
+        // dialogs: shown before the program ends
+        addColumns<QByteArray, bool, int, int, QStringList>(
+            {"email", "online", "prompts", "answer", "dialogs"});
         const int cancel = QMessageBox::Cancel;
         QTest::newRow("not answered, online")
             << QByteArray("0") << true << 1 << cancel << QStringList();

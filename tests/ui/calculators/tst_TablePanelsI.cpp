@@ -93,10 +93,7 @@ void TestTablePanelsI::cleanup()
 
 void TestTablePanelsI::layout_data()
 {
-    QTest::addColumn<QString>("group");
-    QTest::addColumn<QString>("panel");
-    QTest::addColumn<QString>("title");
-    QTest::addColumn<QString>("memo");
+    addColumns<QString, QString, QString, QString>({"group", "panel", "title", "memo"});
     QTest::newRow("I-beam") << "gbDvutavr"
                             << "pnlDvutavr"
                             << "RzLabel81"
@@ -151,11 +148,8 @@ void TestTablePanelsI::layout()
 // result field and the report box. The values themselves are pinned by the core tests.
 void TestTablePanelsI::wiring_data()
 {
-    QTest::addColumn<QString>("group");
-    QTest::addColumn<ControlTexts>("settings");
-    QTest::addColumn<QString>("button");
-    QTest::addColumn<QString>("memo");
-    QTest::addColumn<CoreCall>("core");
+    addColumns<QString, ControlTexts, QString, QString, CoreCall>(
+        {"group", "settings", "button", "memo", "core"});
     using namespace calc;
 
     QTest::newRow("pipe, outer diameter, weight and surface")
@@ -327,10 +321,7 @@ void TestTablePanelsI::pipeKindMissing()
 // the length (the channel and rail) or leaves it in the list (the I-beam).
 void TestTablePanelsI::beams_data()
 {
-    QTest::addColumn<QString>("group");
-    QTest::addColumn<QString>("list");
-    QTest::addColumn<QStringList>("profiles");
-    QTest::addColumn<QString>("focused");
+    addColumns<QString, QString, QStringList, QString>({"group", "list", "profiles", "focused"});
     QTest::newRow("I-beam") << "gbDvutavr"
                             << "ComboBox10" << calc::sizeNames(calc::iBeamTable()) << "ComboBox10";
     QTest::newRow("channel") << "gbShveler"
@@ -356,10 +347,7 @@ void TestTablePanelsI::beams()
 
 void TestTablePanelsI::beamRefusals_data()
 {
-    QTest::addColumn<QString>("group");
-    QTest::addColumn<QString>("tested");
-    QTest::addColumn<QString>("other");
-    QTest::addColumn<QString>("button");
+    addColumns<QString, QString, QString, QString>({"group", "tested", "other", "button"});
     QTest::newRow("I-beam weight") << "gbDvutavr"
                                    << "RzNumericEdit28"
                                    << "RzNumericEdit29"
@@ -521,9 +509,7 @@ void TestTablePanelsI::angleFailures()
 
 void TestTablePanelsI::groupOpeningResets_data()
 {
-    QTest::addColumn<QString>("group");
-    QTest::addColumn<QStringList>("lists");
-    QTest::addColumn<QStringList>("fields");
+    addColumns<QString, QStringList, QStringList>({"group", "lists", "fields"});
     QTest::newRow("I-beam") << "gbDvutavr" << QStringList{"ComboBox10"}
                             << QStringList{"RzNumericEdit28", "RzNumericEdit29"};
     QTest::newRow("channel") << "gbShveler" << QStringList{"ComboBox17"}

@@ -77,11 +77,8 @@ void TestTablePanelsII::cleanup()
 // result field and the report box. The values themselves are pinned by the core tests.
 void TestTablePanelsII::wiring_data()
 {
-    QTest::addColumn<QString>("group");
-    QTest::addColumn<ControlTexts>("settings");
-    QTest::addColumn<QString>("button");
-    QTest::addColumn<QString>("memo");
-    QTest::addColumn<CoreCall>("core");
+    addColumns<QString, ControlTexts, QString, QString, CoreCall>(
+        {"group", "settings", "button", "memo", "core"});
     using namespace calc;
 
     QTest::newRow("square tube, weight")
@@ -245,10 +242,7 @@ void TestTablePanelsII::rectangularTubeCascade()
 
 void TestTablePanelsII::tubeRefusals_data()
 {
-    QTest::addColumn<QString>("button");
-    QTest::addColumn<QString>("length");
-    QTest::addColumn<QString>("weight");
-    QTest::addColumn<int>("key");
+    addColumns<QString, QString, QString, int>({"button", "length", "weight", "key"});
     QTest::newRow("square weight") << "RzBitBtn41"
                                    << "0"
                                    << "5" << 424;
@@ -349,10 +343,7 @@ void TestTablePanelsII::rebar()
 
 void TestTablePanelsII::refusals_data()
 {
-    QTest::addColumn<QString>("group");
-    QTest::addColumn<QString>("tested");
-    QTest::addColumn<QString>("button");
-    QTest::addColumn<QString>("result");
+    addColumns<QString, QString, QString, QString>({"group", "tested", "button", "result"});
     QTest::newRow("hexagon weight") << "gbShestigran"
                                     << "RzNumericEdit11"
                                     << "RzBitBtn28"
@@ -449,9 +440,7 @@ void TestTablePanelsII::fasteners()
 
 void TestTablePanelsII::groupOpeningResets_data()
 {
-    QTest::addColumn<QString>("group");
-    QTest::addColumn<QStringList>("lists");
-    QTest::addColumn<QStringList>("fields");
+    addColumns<QString, QStringList, QStringList>({"group", "lists", "fields"});
     QTest::newRow("hexagon") << "gbShestigran" << QStringList{"ComboBox3"}
                              << QStringList{"RzNumericEdit11", "RzNumericEdit12",
                                             "RzNumericEdit13"};

@@ -77,10 +77,7 @@ void tst_Form5::cleanup()
 
 void tst_Form5::examples_data()
 {
-    QTest::addColumn<QStringList>("inputs");
-    QTest::addColumn<bool>("english");
-    QTest::addColumn<QString>("box");
-    QTest::addColumn<QStringList>("lines");
+    addColumns<QStringList, bool, QString, QStringList>({"inputs", "english", "box", "lines"});
     const QStringList kept{"120 МПа", "103,00 мм.", "105,70 мм."};
     QTest::newRow("100/240/2/3") << QStringList{"100", "240", "2", "3"} << false << QString()
                                  << kept;

@@ -107,10 +107,7 @@ void tst_Form8::builtFromData()
 // the chosen row and the typed length; the values are pinned by the rope tests.
 void tst_Form8::examples_data()
 {
-    QTest::addColumn<int>("tab");
-    QTest::addColumn<int>("entry");
-    QTest::addColumn<QString>("length");
-    QTest::addColumn<bool>("english");
+    addColumns<int, int, QString, bool>({"tab", "entry", "length", "english"});
     for (int tab = 1; tab <= 13; ++tab) {
         const auto& rows = ropes::ropeConstructions()[std::size_t(tab - 1)].rows;
         QTest::addRow("tab %d", tab) << tab << int(rows.size() / 2) << "12,5" << false;

@@ -119,9 +119,7 @@ void tst_Form32::cleanup()
 
 void tst_Form32::menuItems_data()
 {
-    QTest::addColumn<QString>("menu");
-    QTest::addColumn<QString>("item");
-    QTest::addColumn<QString>("caption");
+    addColumns<QString, QString, QString>({"menu", "item", "caption"});
     QTest::newRow("main menu") << "MainMenu1"
                                << "N32"
                                << "Расчеты валов";
@@ -225,9 +223,7 @@ void tst_Form32::stepButtons()
 
 void tst_Form32::badInput_data()
 {
-    QTest::addColumn<int>("column");
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<QString>("problem");
+    addColumns<int, QString, QString>({"column", "text", "problem"});
 
     QTest::newRow("bore 45 in the 40 step")
         << int(ShaftColumn::Bore) << "45"
@@ -267,8 +263,8 @@ void tst_Form32::badInput()
 
 void tst_Form32::printedSheet_data()
 {
-    QTest::addColumn<int>("steps");
-    QTest::addColumn<QStringList>("expected"); // in the order printed
+    // expected: in the order printed
+    addColumns<int, QStringList>({"steps", "expected"});
     QTest::newRow("3") << 3
                        << QStringList{"Вал ступенчатый",
                                       "Ступень 1: цилиндр Ø50 мм, длина 100 мм",

@@ -245,9 +245,8 @@ void tst_Form6::englishLines()
 
 void tst_Form6::menuEntryPoints_data()
 {
-    QTest::addColumn<int>("outer");
-    QTest::addColumn<int>("inner");
-    QTest::addColumn<QString>("sheet"); // the figure tab that must be shown
+    // sheet: the figure tab that must be shown
+    addColumns<int, int, QString>({"outer", "inner", "sheet"});
     QTest::newRow("triangle, right") << 0 << 1 << "TabSheet19";
     QTest::newRow("quadrilateral, rhombus") << 1 << 2 << "TabSheet6";
     QTest::newRow("trapezium") << 2 << -1 << "TabSheet16";

@@ -111,9 +111,7 @@ void tst_frmVolume::created()
 
 void tst_frmVolume::examples_data()
 {
-    QTest::addColumn<geometry::Solid>("kind");
-    QTest::addColumn<QStringList>("fields");
-    QTest::addColumn<QStringList>("lines");
+    addColumns<geometry::Solid, QStringList, QStringList>({"kind", "fields", "lines"});
     using geometry::Solid;
     QTest::newRow("prism") << Solid::Prizma << QStringList{"400", "10000", "100"}
                            << QStringList{"0,04", "0,06", "0,001", "7,85"};
@@ -194,8 +192,7 @@ void tst_frmVolume::densitySurvivesHiding()
 
 void tst_frmVolume::baseDialogs_data()
 {
-    QTest::addColumn<QString>("button");
-    QTest::addColumn<QString>("dialog");
+    addColumns<QString, QString>({"button", "dialog"});
     QTest::newRow("area") << "RzBitBtn5"
                           << "frmSquareCalc";
     QTest::newRow("perimeter") << "RzBitBtn4"
@@ -286,9 +283,7 @@ void tst_frmVolume::nothingClipped()
 // while typing, so "12,5" never becomes a silent 0.
 void tst_frmVolume::wholeNumbersOnly_data()
 {
-    QTest::addColumn<QString>("typed");
-    QTest::addColumn<QString>("shown");
-    QTest::addColumn<qint64>("value");
+    addColumns<QString, QString, qint64>({"typed", "shown", "value"});
     QTest::newRow("12,5") << "12,5"
                           << "125" << qint64(125);
     QTest::newRow("12.5") << "12.5"

@@ -328,10 +328,10 @@ private slots:
     // hundred take three sheets.
     void printedList_data()
     {
-        QTest::addColumn<int>("positions");
-        QTest::addColumn<int>("leastPages");
-        QTest::addColumn<QString>("totalMass"); // positions × 36 m × 4,62 kg/m
-        QTest::addColumn<QString>("totalCost"); // at 90 руб./кг
+        // totalMass: positions × 36 m × 4,62 kg/m
+        // totalCost: at 90 руб./кг
+        addColumns<int, int, QString, QString>(
+            {"positions", "leastPages", "totalMass", "totalCost"});
         QTest::newRow("40") << 40 << 1 << "6652,8"
                             << "598752,00";
         QTest::newRow("200") << 200 << 3 << "33264"

@@ -83,8 +83,7 @@ private slots:
 
 void tst_profileTablesWindow::menuItemsOpenTheirPage_data()
 {
-    QTest::addColumn<QString>("item");
-    QTest::addColumn<int>("page");
+    addColumns<QString, int>({"item", "page"});
     QTest::newRow("I-beam") << "N16" << 0;
     QTest::newRow("channel") << "N17" << 1;
     QTest::newRow("rail") << "N18" << 2;
@@ -145,15 +144,14 @@ void tst_profileTablesWindow::valuesAsTheStandardPrintsThem()
 
 void tst_profileTablesWindow::calculatorSizeSelected_data()
 {
-    QTest::addColumn<QString>("group"); // opened in the group bar
-    QTest::addColumn<int>("type");      // angle type, -1 for the other panels
-    QTest::addColumn<QString>("list");  // the size list
-    QTest::addColumn<int>("position");
-    QTest::addColumn<int>("thickness");  // angles: thickness position
-    QTest::addColumn<QString>("button"); // "Характеристики" …
-    QTest::addColumn<QString>("item");   // … or this menu item
-    QTest::addColumn<int>("page");
-    QTest::addColumn<QString>("row");
+    // group: opened in the group bar
+    // type: angle type, -1 for the other panels
+    // list: the size list
+    // thickness: angles: thickness position
+    // button: "Характеристики" …
+    // item: … or this menu item
+    addColumns<QString, int, QString, int, int, QString, QString, int, QString>(
+        {"group", "type", "list", "position", "thickness", "button", "item", "page", "row"});
     QTest::newRow("I-beam 24а button")
         << "gbDvutavr" << -1 << "ComboBox10" << 11 << -1 << "btnProfDvutavr"
         << "" << 0 << "24а";
@@ -211,9 +209,7 @@ void tst_profileTablesWindow::calculatorSizeSelected()
 
 void tst_profileTablesWindow::searchSelects_data()
 {
-    QTest::addColumn<Profile>("profile");
-    QTest::addColumn<QString>("typed");
-    QTest::addColumn<QString>("row");
+    addColumns<Profile, QString, QString>({"profile", "typed", "row"});
     QTest::newRow("20а") << Profile::IBeam << "20а"
                          << "20а";
     QTest::newRow("63 х 40") << Profile::UnequalAngle << "63 х 40"

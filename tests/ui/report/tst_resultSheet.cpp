@@ -133,8 +133,7 @@ void tst_resultSheet::createdByFactory()
 
 void tst_resultSheet::printedTexts_data()
 {
-    QTest::addColumn<QString>("title");
-    QTest::addColumn<QString>("report");
+    addColumns<QString, QString>({"title", "report"});
 
     QTest::newRow("sheet") << QStringLiteral("Квдратный прокат или лист")
                            << ReportHeading +
@@ -247,11 +246,9 @@ void tst_resultSheet::previewRightAfterStartMatchesPrint()
 // for a file), and a file that was there stays as it was.
 void tst_resultSheet::printFailures_data()
 {
-    QTest::addColumn<QString>("target");
-    QTest::addColumn<int>("sizeLimit"); // the largest file this process may write; 0: any
-    QTest::addColumn<QString>("caption");
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<QString>("reason");
+    // sizeLimit: the largest file this process may write; 0: any
+    addColumns<QString, int, QString, QString, QString>(
+        {"target", "sizeLimit", "caption", "text", "reason"});
 
     QTest::newRow("no printer") << QString() << 0 << QStringLiteral("Information")
                                 << QStringLiteral("Принтер не найден.") << QString();
@@ -322,8 +319,7 @@ void tst_resultSheet::printFailures()
 // the name offered is the title with the characters a file name cannot hold replaced.
 void tst_resultSheet::savedAsPdfWithoutPrinter_data()
 {
-    QTest::addColumn<QString>("title");
-    QTest::addColumn<QString>("offered");
+    addColumns<QString, QString>({"title", "offered"});
     QTest::newRow("plain") << QStringLiteral("Труба") << QStringLiteral("Труба.pdf");
     QTest::newRow("forbidden characters")
         << QStringLiteral("Лист 1/2: \"a*b\"?") << QStringLiteral("Лист 1_2_ _a_b_.pdf");
