@@ -1,7 +1,13 @@
 #include "TestSupport.h"
 #include "core/calculators/Angles.h"
 #include "core/calculators/Beams.h"
+#include "core/calculators/Fasteners.h"
+#include "core/calculators/Hexagon.h"
+#include "core/calculators/HollowSections.h"
 #include "core/calculators/Pipe.h"
+#include "core/calculators/PlateAndSheet.h"
+#include "core/calculators/Rebar.h"
+#include "core/calculators/RoundBar.h"
 #include "ui/app/TfrmGeneral.h"
 #include "ui/common/RadioGroup.h"
 
@@ -27,10 +33,20 @@ calc::PipeFields pipeFields(const PanelDriver& d)
     return {d.text("neDiametrTrubi"), d.text("RzNumericEdit18"), d.text("RzNumericEdit19"),
             d.text("RzNumericEdit20")};
 }
-// The length and weight fields of a product sold by the metre.
+// The length (or area) and weight fields of a product sold by the metre.
 calc::PerMetreFields perMetre(const PanelDriver& d, const char* length, const char* weight)
 {
     return {d.text(length), d.text(weight)};
+}
+// The round bar's and the square bar's or sheet's fields.
+calc::RoundBarFields roundBar(const PanelDriver& d)
+{
+    return {d.text("RzNumericEdit25"), d.text("RzNumericEdit26"), d.text("RzNumericEdit27")};
+}
+calc::SquareSheetFields squareSheet(const PanelDriver& d)
+{
+    return {d.text("RzNumericEdit21"), d.text("RzNumericEdit22"), d.text("RzNumericEdit23"),
+            d.text("RzNumericEdit24")};
 }
 // The density the material box sets, held as a double.
 long double density(double value)
@@ -41,7 +57,8 @@ long double density(double value)
 
 Q_DECLARE_METATYPE(tolvex::test::CoreCall)
 
-// The pipe, I-beam, channel, rail and angle panels in the running main window.
+// The pipe, I-beam, channel, rail and angle panels in the running main window, and the
+// wiring of every calculator panel of the main window to its core.
 class TestTablePanelsI : public QObject
 {
     Q_OBJECT
@@ -152,6 +169,45 @@ void TestTablePanelsI::wiring_data()
         {"group", "settings", "button", "memo", "core"});
     using namespace calc;
 
+    QTest::newRow("round bar, weight")
+        << "gbProkat"
+        << ControlTexts{{"RzComboBox1", Steel}, {"RzNumericEdit25", "20"}, {"RzNumericEdit26", "1"}}
+        << "RzBitBtn19"
+        << "RzMemo13" << CoreCall([](const PanelDriver& d) {
+               return answer(roundBarWeight(roundBar(d), density(7.85), Steel), "RzNumericEdit27");
+           });
+    QTest::newRow("round bar, length")
+        << "gbProkat"
+        << ControlTexts{{"RzComboBox1", Steel}, {"RzNumericEdit25", "20"}, {"RzNumericEdit27", "5"}}
+        << "RzBitBtn18"
+        << "RzMemo13" << CoreCall([](const PanelDriver& d) {
+               return answer(roundBarLength(roundBar(d), density(7.85), Steel), "RzNumericEdit26");
+           });
+    QTest::newRow("square bar, weight")
+        << "gbList"
+        << ControlTexts{{"RzComboBox1", Steel},
+                        {"RadioGroup3_item0", "1"},
+                        {"RzNumericEdit21", "10"},
+                        {"RzNumericEdit23", "1000"}}
+        << "RzBitBtn21"
+        << "RzMemo12" << CoreCall([](const PanelDriver& d) {
+               return answer(
+                   squareSheetWeight(Profile::Square, squareSheet(d), density(7.85), Steel),
+                   "RzNumericEdit24");
+           });
+    QTest::newRow("sheet, thickness")
+        << "gbList"
+        << ControlTexts{{"RzComboBox1", Steel},
+                        {"RadioGroup3_item1", "1"},
+                        {"RzNumericEdit21", "1000"},
+                        {"RzNumericEdit22", "2000"},
+                        {"RzNumericEdit24", "31,4"}}
+        << "RzBitBtn20"
+        << "RzMemo12" << CoreCall([](const PanelDriver& d) {
+               return answer(
+                   squareSheetLength(Profile::Sheet, squareSheet(d), density(7.85), Steel),
+                   "RzNumericEdit23");
+           });
     QTest::newRow("pipe, outer diameter, weight and surface")
         << "gbTruba" << ControlTexts{{"RzComboBox1", Steel},   {"rgTrubaDiametr_item0", "1"},
                                      {"neDiametrTrubi", "57"}, {"RzNumericEdit18", "3,5"},
@@ -235,6 +291,99 @@ void TestTablePanelsI::wiring_data()
                const AngleSelection s{AngleType::UnequalLeg, -1, 14, 0, {}, "140 х 90", "8"};
                return answer(Ugolok1(s, perMetre(d, "RzNumericEdit15", "RzNumericEdit16")),
                              "RzNumericEdit15");
+           });
+    QTest::newRow("square tube, weight")
+        << "gbTrubaKvadrat"
+        << ControlTexts{{"RzComboBox3", "40"}, {"RzComboBox4", "2.0"}, {"RzNumericEdit30", "6"}}
+        << "RzBitBtn41"
+        << "RzMemo2" << CoreCall([](const PanelDriver& d) {
+               const TubeChoice c{{6, 0}, {"40", "2.0"}};
+               return answer(squareTubeWeight(c, perMetre(d, "RzNumericEdit30", "RzNumericEdit31")),
+                             "RzNumericEdit31");
+           });
+    QTest::newRow("rectangular tube, length")
+        << "gbTrubaPryamugol"
+        << ControlTexts{{"RzComboBox5", "60"},
+                        {"RzComboBox6", "40"},
+                        {"RzComboBox7", "3.0"},
+                        {"RzNumericEdit33", "100"}}
+        << "RzBitBtn42"
+        << "RzMemo1" << CoreCall([](const PanelDriver& d) {
+               const TubeChoice c{{10, 2, 0}, {"60", "40", "3.0"}};
+               return answer(rectTubeLength(c, perMetre(d, "RzNumericEdit32", "RzNumericEdit33")),
+                             "RzNumericEdit32");
+           });
+    QTest::newRow("rectangular tube, weight")
+        << "gbTrubaPryamugol"
+        << ControlTexts{{"RzComboBox5", "60"},
+                        {"RzComboBox6", "40"},
+                        {"RzComboBox7", "3.0"},
+                        {"RzNumericEdit32", "23,2558139534884"}}
+        << "RzBitBtn43"
+        << "RzMemo1" << CoreCall([](const PanelDriver& d) {
+               const TubeChoice c{{10, 2, 0}, {"60", "40", "3.0"}};
+               return answer(rectTubeWeight(c, perMetre(d, "RzNumericEdit32", "RzNumericEdit33")),
+                             "RzNumericEdit33");
+           });
+    // The hexagon also shows the stored metres per tonne of its size.
+    QTest::newRow("hexagon, weight")
+        << "gbShestigran" << ControlTexts{{"ComboBox3", "21"}, {"RzNumericEdit11", "10"}}
+        << "RzBitBtn28"
+        << "RzMemo8" << CoreCall([](const PanelDriver& d) {
+               CoreAnswer a = answer(
+                   hexagonWeight({13, "21"}, perMetre(d, "RzNumericEdit11", "RzNumericEdit13")),
+                   "RzNumericEdit13");
+               a.shown.append({"RzNumericEdit12", hexagonMetresPerTonneText(13)});
+               return a;
+           });
+    QTest::newRow("hexagon, length")
+        << "gbShestigran" << ControlTexts{{"ComboBox3", "8"}, {"RzNumericEdit13", "1000"}}
+        << "RzBitBtn27"
+        << "RzMemo8" << CoreCall([](const PanelDriver& d) {
+               CoreAnswer a = answer(
+                   hexagonLength({0, "8"}, perMetre(d, "RzNumericEdit11", "RzNumericEdit13")),
+                   "RzNumericEdit11");
+               a.shown.append({"RzNumericEdit12", hexagonMetresPerTonneText(0)});
+               return a;
+           });
+    QTest::newRow("rebar, weight")
+        << "gbAtrmatura" << ControlTexts{{"ComboBox20", "6"}, {"RzNumericEdit1", "100"}}
+        << "RzBitBtn15"
+        << "RzMemo3" << CoreCall([](const PanelDriver& d) {
+               return answer(rebarWeight({0, "6"}, perMetre(d, "RzNumericEdit1", "RzNumericEdit2")),
+                             "RzNumericEdit2");
+           });
+    QTest::newRow("rebar, length")
+        << "gbAtrmatura" << ControlTexts{{"ComboBox20", "12"}, {"RzNumericEdit2", "100"}}
+        << "RzBitBtn14"
+        << "RzMemo3" << CoreCall([](const PanelDriver& d) {
+               return answer(
+                   rebarLength({3, "12"}, perMetre(d, "RzNumericEdit1", "RzNumericEdit2")),
+                   "RzNumericEdit1");
+           });
+    QTest::newRow("checker plate, weight")
+        << "gbListRiflen"
+        << ControlTexts{{"ComboBox18", "Ромбическое рифление 4,0"}, {"RzNumericEdit9", "10"}}
+        << "RzBitBtn30"
+        << "RzMemo7" << CoreCall([](const PanelDriver& d) {
+               return answer(checkerPlateWeight({2, "Ромбическое рифление 4,0"},
+                                                perMetre(d, "RzNumericEdit9", "RzNumericEdit10")),
+                             "RzNumericEdit10");
+           });
+    QTest::newRow("profiled sheet, area")
+        << "gbProfnastil" << ControlTexts{{"ComboBox19", "C21-1000-0,6"}, {"RzNumericEdit8", "100"}}
+        << "RzBitBtn31"
+        << "RzMemo6" << CoreCall([](const PanelDriver& d) {
+               return answer(profiledSheetArea({6, "C21-1000-0,6"},
+                                               perMetre(d, "RzNumericEdit7", "RzNumericEdit8")),
+                             "RzNumericEdit7");
+           });
+    QTest::newRow("fasteners")
+        << "gbMetizi"
+        << ControlTexts{{"ComboBox14", "10"}, {"ComboBox15", "50"}, {"RzNumericEdit14", "100"}}
+        << "RzBitBtn26"
+        << "RzMemo9" << CoreCall([](const PanelDriver& d) {
+               return answer(bolt({7, "10"}, {6, "50"}, d.text("RzNumericEdit14")), "RzLabel32");
            });
 }
 

@@ -1,8 +1,6 @@
 #include "TestSupport.h"
 #include "core/calculators/Fasteners.h"
-#include "core/calculators/Hexagon.h"
 #include "core/calculators/HollowSections.h"
-#include "core/calculators/PlateAndSheet.h"
 #include "core/calculators/Rebar.h"
 #include "ui/app/TfrmGeneral.h"
 
@@ -16,17 +14,6 @@
 using namespace tolvex;
 using namespace tolvex::test;
 
-namespace
-{
-// The length (or area) and weight fields of a product sold by the metre.
-calc::PerMetreFields perMetre(const PanelDriver& d, const char* length, const char* weight)
-{
-    return {d.text(length), d.text(weight)};
-}
-} // namespace
-
-Q_DECLARE_METATYPE(tolvex::test::CoreCall)
-
 // The panels of the hollow sections, hexagon, rebar, checker plate, profiled sheet
 // and fasteners in the running main window.
 class TestTablePanelsII : public QObject
@@ -35,8 +22,6 @@ class TestTablePanelsII : public QObject
 private slots:
     void init();
     void cleanup();
-    void wiring_data();
-    void wiring();
     void squareTube();
     void rectangularTubeCascade();
     void tubeRefusals_data();
@@ -71,119 +56,6 @@ void TestTablePanelsII::cleanup()
     d = PanelDriver();
     m_program.reset();
     m_folder.reset();
-}
-
-// The field texts and choices go to the calculator's core; its answer comes back to the
-// result field and the report box. The values themselves are pinned by the core tests.
-void TestTablePanelsII::wiring_data()
-{
-    addColumns<QString, ControlTexts, QString, QString, CoreCall>(
-        {"group", "settings", "button", "memo", "core"});
-    using namespace calc;
-
-    QTest::newRow("square tube, weight")
-        << "gbTrubaKvadrat"
-        << ControlTexts{{"RzComboBox3", "40"}, {"RzComboBox4", "2.0"}, {"RzNumericEdit30", "6"}}
-        << "RzBitBtn41"
-        << "RzMemo2" << CoreCall([](const PanelDriver& d) {
-               const TubeChoice c{{6, 0}, {"40", "2.0"}};
-               return answer(squareTubeWeight(c, perMetre(d, "RzNumericEdit30", "RzNumericEdit31")),
-                             "RzNumericEdit31");
-           });
-    QTest::newRow("rectangular tube, length")
-        << "gbTrubaPryamugol"
-        << ControlTexts{{"RzComboBox5", "60"},
-                        {"RzComboBox6", "40"},
-                        {"RzComboBox7", "3.0"},
-                        {"RzNumericEdit33", "100"}}
-        << "RzBitBtn42"
-        << "RzMemo1" << CoreCall([](const PanelDriver& d) {
-               const TubeChoice c{{10, 2, 0}, {"60", "40", "3.0"}};
-               return answer(rectTubeLength(c, perMetre(d, "RzNumericEdit32", "RzNumericEdit33")),
-                             "RzNumericEdit32");
-           });
-    QTest::newRow("rectangular tube, weight")
-        << "gbTrubaPryamugol"
-        << ControlTexts{{"RzComboBox5", "60"},
-                        {"RzComboBox6", "40"},
-                        {"RzComboBox7", "3.0"},
-                        {"RzNumericEdit32", "23,2558139534884"}}
-        << "RzBitBtn43"
-        << "RzMemo1" << CoreCall([](const PanelDriver& d) {
-               const TubeChoice c{{10, 2, 0}, {"60", "40", "3.0"}};
-               return answer(rectTubeWeight(c, perMetre(d, "RzNumericEdit32", "RzNumericEdit33")),
-                             "RzNumericEdit33");
-           });
-    // The hexagon also shows the stored metres per tonne of its size.
-    QTest::newRow("hexagon, weight")
-        << "gbShestigran" << ControlTexts{{"ComboBox3", "21"}, {"RzNumericEdit11", "10"}}
-        << "RzBitBtn28"
-        << "RzMemo8" << CoreCall([](const PanelDriver& d) {
-               CoreAnswer a = answer(
-                   hexagonWeight({13, "21"}, perMetre(d, "RzNumericEdit11", "RzNumericEdit13")),
-                   "RzNumericEdit13");
-               a.shown.append({"RzNumericEdit12", hexagonMetresPerTonneText(13)});
-               return a;
-           });
-    QTest::newRow("hexagon, length")
-        << "gbShestigran" << ControlTexts{{"ComboBox3", "8"}, {"RzNumericEdit13", "1000"}}
-        << "RzBitBtn27"
-        << "RzMemo8" << CoreCall([](const PanelDriver& d) {
-               CoreAnswer a = answer(
-                   hexagonLength({0, "8"}, perMetre(d, "RzNumericEdit11", "RzNumericEdit13")),
-                   "RzNumericEdit11");
-               a.shown.append({"RzNumericEdit12", hexagonMetresPerTonneText(0)});
-               return a;
-           });
-    QTest::newRow("rebar, weight")
-        << "gbAtrmatura" << ControlTexts{{"ComboBox20", "6"}, {"RzNumericEdit1", "100"}}
-        << "RzBitBtn15"
-        << "RzMemo3" << CoreCall([](const PanelDriver& d) {
-               return answer(rebarWeight({0, "6"}, perMetre(d, "RzNumericEdit1", "RzNumericEdit2")),
-                             "RzNumericEdit2");
-           });
-    QTest::newRow("rebar, length")
-        << "gbAtrmatura" << ControlTexts{{"ComboBox20", "12"}, {"RzNumericEdit2", "100"}}
-        << "RzBitBtn14"
-        << "RzMemo3" << CoreCall([](const PanelDriver& d) {
-               return answer(
-                   rebarLength({3, "12"}, perMetre(d, "RzNumericEdit1", "RzNumericEdit2")),
-                   "RzNumericEdit1");
-           });
-    QTest::newRow("checker plate, weight")
-        << "gbListRiflen"
-        << ControlTexts{{"ComboBox18", "Ромбическое рифление 4,0"}, {"RzNumericEdit9", "10"}}
-        << "RzBitBtn30"
-        << "RzMemo7" << CoreCall([](const PanelDriver& d) {
-               return answer(checkerPlateWeight({2, "Ромбическое рифление 4,0"},
-                                                perMetre(d, "RzNumericEdit9", "RzNumericEdit10")),
-                             "RzNumericEdit10");
-           });
-    QTest::newRow("profiled sheet, area")
-        << "gbProfnastil" << ControlTexts{{"ComboBox19", "C21-1000-0,6"}, {"RzNumericEdit8", "100"}}
-        << "RzBitBtn31"
-        << "RzMemo6" << CoreCall([](const PanelDriver& d) {
-               return answer(profiledSheetArea({6, "C21-1000-0,6"},
-                                               perMetre(d, "RzNumericEdit7", "RzNumericEdit8")),
-                             "RzNumericEdit7");
-           });
-    QTest::newRow("fasteners")
-        << "gbMetizi"
-        << ControlTexts{{"ComboBox14", "10"}, {"ComboBox15", "50"}, {"RzNumericEdit14", "100"}}
-        << "RzBitBtn26"
-        << "RzMemo9" << CoreCall([](const PanelDriver& d) {
-               return answer(bolt({7, "10"}, {6, "50"}, d.text("RzNumericEdit14")), "RzLabel32");
-           });
-}
-
-void TestTablePanelsII::wiring()
-{
-    QFETCH(QString, group);
-    QFETCH(ControlTexts, settings);
-    QFETCH(QString, button);
-    QFETCH(QString, memo);
-    QFETCH(CoreCall, core);
-    checkWiring(d, group, settings, button, memo, core);
 }
 
 void TestTablePanelsII::squareTube()
