@@ -100,6 +100,26 @@ QWidget* RunningProgram::window(const QString& objectName) const
     return nullptr;
 }
 
+QWidget* FreshProgram::start(const QString& window)
+{
+    stop();
+    m_folder = std::make_unique<ProgramFolder>();
+    return restart(window);
+}
+
+QWidget* FreshProgram::restart(const QString& window)
+{
+    m_program.reset();
+    m_program = std::make_unique<RunningProgram>();
+    return m_program->window(window);
+}
+
+void FreshProgram::stop()
+{
+    m_program.reset();
+    m_folder.reset();
+}
+
 int ModalWatcher::s_alive = 0;
 
 bool modalWatcherAlive()

@@ -78,6 +78,25 @@ private:
     bool m_running = false;
 };
 
+// A program started afresh for every test function, in a program folder of its own:
+// start() in init(), stop() in cleanup(), so that every function stands on its own.
+class FreshProgram
+{
+public:
+    // Starts the program in a new folder and gives its window `window`, controls made
+    // (null when there is none).
+    QWidget* start(const QString& window = QStringLiteral("frmGeneral"));
+    // Starts the program again in the same folder.
+    QWidget* restart(const QString& window = QStringLiteral("frmGeneral"));
+    void stop();
+    RunningProgram* operator->() const { return m_program.get(); }
+    const ProgramFolder& folder() const { return *m_folder; }
+
+private:
+    std::unique_ptr<ProgramFolder> m_folder;
+    std::unique_ptr<RunningProgram> m_program;
+};
+
 // A message box seen by the watcher.
 struct SeenBox {
     QString caption;

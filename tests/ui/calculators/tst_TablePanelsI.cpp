@@ -86,26 +86,22 @@ private slots:
 private:
     TfrmGeneral* main() const { return qobject_cast<TfrmGeneral*>(m_program->main()); }
 
-    std::unique_ptr<ProgramFolder> m_folder;
-    std::unique_ptr<RunningProgram> m_program;
+    FreshProgram m_program;
     PanelDriver d;
 };
 
 // A fresh program for every test function: each stands on its own.
 void TestTablePanelsI::init()
 {
-    m_folder = std::make_unique<ProgramFolder>();
-    m_program = std::make_unique<RunningProgram>();
+    d = PanelDriver(m_program.start());
     QVERIFY(main());
     main()->activateWindow();
-    d = PanelDriver(main());
 }
 
 void TestTablePanelsI::cleanup()
 {
     d = PanelDriver();
-    m_program.reset();
-    m_folder.reset();
+    m_program.stop();
 }
 
 void TestTablePanelsI::layout_data()

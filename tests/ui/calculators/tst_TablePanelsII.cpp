@@ -38,24 +38,20 @@ private slots:
 private:
     TfrmGeneral* main() const { return qobject_cast<TfrmGeneral*>(m_program->main()); }
 
-    std::unique_ptr<ProgramFolder> m_folder;
-    std::unique_ptr<RunningProgram> m_program;
+    FreshProgram m_program;
     PanelDriver d;
 };
 
 void TestTablePanelsII::init()
 {
-    m_folder = std::make_unique<ProgramFolder>();
-    m_program = std::make_unique<RunningProgram>();
+    d = PanelDriver(m_program.start());
     QVERIFY(main());
-    d = PanelDriver(main());
 }
 
 void TestTablePanelsII::cleanup()
 {
     d = PanelDriver();
-    m_program.reset();
-    m_folder.reset();
+    m_program.stop();
 }
 
 void TestTablePanelsII::squareTube()

@@ -94,17 +94,14 @@ private:
         }
     }
 
-    std::unique_ptr<ProgramFolder> m_folder;
-    std::unique_ptr<RunningProgram> m_program;
+    FreshProgram m_program;
     TForm32* m_window = nullptr;
     PanelDriver d;
 };
 
 void tst_Form32::init()
 {
-    m_folder = std::make_unique<ProgramFolder>();
-    m_program = std::make_unique<RunningProgram>();
-    m_window = qobject_cast<TForm32*>(m_program->window(QStringLiteral("Form32")));
+    m_window = qobject_cast<TForm32*>(m_program.start(QStringLiteral("Form32")));
     d = PanelDriver(m_window);
     QVERIFY(m_window);
     QCOMPARE(m_window->windowTitle(), QStringLiteral("Создание эскиза вала и расчет его массы"));
@@ -113,8 +110,7 @@ void tst_Form32::init()
 void tst_Form32::cleanup()
 {
     setPrintTarget({});
-    m_program.reset();
-    m_folder.reset();
+    m_program.stop();
 }
 
 void tst_Form32::menuItems_data()
@@ -289,7 +285,7 @@ void tst_Form32::printedSheet()
         typeThreeSteps();
     else
         typeSteps(steps);
-    const QString pdf = m_folder->file(QStringLiteral("shaft.pdf"));
+    const QString pdf = m_program.folder().file(QStringLiteral("shaft.pdf"));
     setPrintTarget(pdf);
     {
         ModalWatcher watcher;
@@ -319,7 +315,7 @@ void tst_Form32::sketchFiles()
     QFETCH(QString, name);
     m_window->show();
     typeThreeSteps();
-    const QString path = m_folder->file(name);
+    const QString path = m_program.folder().file(name);
     QVERIFY(m_window->saveSketch(path));
     if (name.endsWith(QStringLiteral(".png"))) {
         const QImage image(path);
@@ -338,10 +334,8 @@ void tst_Form32::sketchFiles()
 
 void tst_Form32::english()
 {
-    m_folder->addLanguageFiles();
-    m_program.reset();
-    m_program = std::make_unique<RunningProgram>();
-    m_window = qobject_cast<TForm32*>(m_program->window(QStringLiteral("Form32")));
+    m_program.folder().addLanguageFiles();
+    m_window = qobject_cast<TForm32*>(m_program.restart(QStringLiteral("Form32")));
     d = PanelDriver(m_window);
     qobject_cast<TfrmGeneral*>(m_program->main())->chooseEnglish();
     QCOMPARE(m_window->windowTitle(), QStringLiteral("Stepped shaft: sketch and mass"));

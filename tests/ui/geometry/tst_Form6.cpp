@@ -80,17 +80,14 @@ private:
         QTest::mouseClick(d.get<QPushButton>(QStringLiteral("RzBitBtn1")), Qt::LeftButton);
     }
 
-    std::unique_ptr<ProgramFolder> m_folder;
-    std::unique_ptr<RunningProgram> m_program;
+    FreshProgram m_program;
     TForm6* m_window = nullptr;
     PanelDriver d;
 };
 
 void tst_Form6::init()
 {
-    m_folder = std::make_unique<ProgramFolder>();
-    m_program = std::make_unique<RunningProgram>();
-    m_window = qobject_cast<TForm6*>(m_program->window(QStringLiteral("Form6")));
+    m_window = qobject_cast<TForm6*>(m_program.start(QStringLiteral("Form6")));
     d = PanelDriver(m_window);
     QVERIFY(m_window);
     m_window->showPage(0, 0);
@@ -98,8 +95,7 @@ void tst_Form6::init()
 
 void tst_Form6::cleanup()
 {
-    m_program.reset();
-    m_folder.reset();
+    m_program.stop();
 }
 
 void tst_Form6::createdCleared()

@@ -63,8 +63,7 @@ private:
         QVERIFY(chooseMaterial(m_window, QStringLiteral("Сталь конструкционная - 7,85")));
     }
 
-    std::unique_ptr<ProgramFolder> m_folder;
-    std::unique_ptr<RunningProgram> m_program;
+    FreshProgram m_program;
     TfrmVolume* m_window = nullptr;
     PanelDriver d;
 };
@@ -73,17 +72,14 @@ Q_DECLARE_METATYPE(tolvex::geometry::Solid)
 
 void tst_frmVolume::init()
 {
-    m_folder = std::make_unique<ProgramFolder>();
-    m_program = std::make_unique<RunningProgram>();
-    m_window = qobject_cast<TfrmVolume*>(m_program->window(QStringLiteral("frmVolume")));
+    m_window = qobject_cast<TfrmVolume*>(m_program.start(QStringLiteral("frmVolume")));
     d = PanelDriver(m_window);
     QVERIFY(m_window);
 }
 
 void tst_frmVolume::cleanup()
 {
-    m_program.reset();
-    m_folder.reset();
+    m_program.stop();
 }
 
 void tst_frmVolume::created()
