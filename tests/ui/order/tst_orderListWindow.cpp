@@ -360,8 +360,7 @@ private slots:
         const int count = info.pages;
         QVERIFY2(count >= leastPages, qPrintable(info.text));
         QCOMPARE(info.pageSize.toSize(), QSize(595, 842));
-        const QString text =
-            run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+        const QString text = pdfText(pdf);
         const QStringList sheets = text.split(u'\f', Qt::SkipEmptyParts);
         QCOMPARE(sheets.size(), count);
         for (const QString& sheet : sheets) {
