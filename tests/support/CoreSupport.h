@@ -83,10 +83,10 @@ inline const QString ReportHeading =
             QSKIP(program " is not installed (poppler-utils)");                                    \
     } while (false)
 
-// A test's main(): the test environment, then the application object of type App, then
-// `prepare` (a statement), then the tests of TestObject.
-#define TOLVEX_TEST_MAIN_WITH(App, prepare, TestObject)                                            \
-    int main(int argc, char* argv[])                                                               \
+// A test program's main function `name`: the test environment, then the application object
+// of type App, then `prepare` (a statement), then the tests of TestObject.
+#define TOLVEX_TEST_MAIN_FUNCTION(name, App, prepare, TestObject)                                  \
+    int name(int argc, char* argv[])                                                               \
     {                                                                                              \
         tolvex::test::TestEnvironment environment(argv[0]);                                        \
         if (!environment.missing().isEmpty()) {                                                    \
@@ -100,6 +100,10 @@ inline const QString ReportHeading =
         QTEST_SET_MAIN_SOURCE_PATH                                                                 \
         return QTest::qExec(&tc, argc, argv);                                                      \
     }
+
+// A test's main().
+#define TOLVEX_TEST_MAIN_WITH(App, prepare, TestObject)                                            \
+    TOLVEX_TEST_MAIN_FUNCTION(main, App, prepare, TestObject)
 
 // A core test's main().
 #define TOLVEX_TEST_GUILESS_MAIN(TestObject)                                                       \

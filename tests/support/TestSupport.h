@@ -255,6 +255,8 @@ void checkWiring(const PanelDriver& panel, const QString& group, const ControlTe
 
 } // namespace tolvex::test
 
-// A window test's main(): the test environment, a QApplication and the modal guard.
-#define TOLVEX_TEST_MAIN(TestObject)                                                               \
-    TOLVEX_TEST_MAIN_WITH(QApplication, tolvex::test::installModalGuard(), TestObject)
+// A window test's main function `name`: the test environment, a QApplication and the
+// modal guard. TOLVEX_TEST_MAIN makes it main().
+#define TOLVEX_TEST_MAIN_AS(name, TestObject)                                                      \
+    TOLVEX_TEST_MAIN_FUNCTION(name, QApplication, tolvex::test::installModalGuard(), TestObject)
+#define TOLVEX_TEST_MAIN(TestObject) TOLVEX_TEST_MAIN_AS(main, TestObject)

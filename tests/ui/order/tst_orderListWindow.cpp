@@ -379,20 +379,21 @@ private slots:
     }
 };
 
-// The child of survivesKill: starts the program in the same program folder, adds the
-// round bar, tells so and waits to be killed.
+TOLVEX_TEST_MAIN_AS(runTests, OrderListWindowTest)
+
+// The child of survivesKill runs in the environment of the test that started it: it
+// starts the program in the same program folder, adds the round bar, tells so and waits
+// to be killed.
 int main(int argc, char** argv)
 {
+    if (!qEnvironmentVariableIsSet("TOLVEX_ORDER_CHILD"))
+        return runTests(argc, argv);
     QApplication app(argc, argv);
-    if (qEnvironmentVariableIsSet("TOLVEX_ORDER_CHILD")) {
-        RunningProgram p;
-        addRoundBar(p);
-        std::fputs("added\n", stdout);
-        std::fflush(stdout);
-        return app.exec();
-    }
-    OrderListWindowTest test;
-    return QTest::qExec(&test, argc, argv);
+    RunningProgram p;
+    addRoundBar(p);
+    std::fputs("added\n", stdout);
+    std::fflush(stdout);
+    return app.exec();
 }
 
 #include "tst_orderListWindow.moc"
