@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 
 namespace tolvex::test
@@ -74,10 +75,26 @@ QString run(const QString& program, const QStringList& args, int timeoutMs)
     return runProgram(program, args, timeoutMs).output;
 }
 
-QString pdfText(const QString& pdf)
+QString pdfText(const QString& pdf, int page)
 {
-    return run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")},
-               60000);
+    QStringList args{QStringLiteral("-layout")};
+    if (page > 0)
+        args << QStringLiteral("-f") << QString::number(page) << QStringLiteral("-l")
+             << QString::number(page);
+    return run(QStringLiteral("pdftotext"), args << pdf << QStringLiteral("-"), 60000);
+}
+
+PdfInfo pdfInfo(const QString& pdf)
+{
+    static const QRegularExpression pages(QStringLiteral("Pages:\\s+(\\d+)"));
+    static const QRegularExpression size(QStringLiteral("Page size:\\s+([\\d.]+) x ([\\d.]+) pts"));
+    PdfInfo info;
+    info.text = run(QStringLiteral("pdfinfo"), {pdf});
+    info.pages = pages.match(info.text).captured(1).toInt();
+    const QRegularExpressionMatch m = size.match(info.text);
+    if (m.hasMatch())
+        info.pageSize = QSizeF(m.captured(1).toDouble(), m.captured(2).toDouble());
+    return info;
 }
 
 } // namespace tolvex::test

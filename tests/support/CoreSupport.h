@@ -1,9 +1,12 @@
 #pragma once
 
 #include <QByteArray>
+#include <QSizeF>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QTest>
+#include <array>
 #include <memory>
 
 // Support that every test can link, window tests and core tests alike: the process
@@ -48,8 +51,28 @@ Finished runProgram(const QString& program, const QStringList& args, int timeout
 // The standard output of a program run to its end within `timeoutMs` (empty when it
 // cannot start or does not finish in time; then it is stopped).
 QString run(const QString& program, const QStringList& args, int timeoutMs = 30000);
-// The text of a PDF file in its printed layout (pdftotext -layout).
-QString pdfText(const QString& pdf);
+// The text of a PDF file in its printed layout (pdftotext -layout): the whole file, or
+// only its page `page` (counted from 1).
+QString pdfText(const QString& pdf, int page = 0);
+// What pdfinfo tells of a PDF file: its pages and their size in points (none when it
+// cannot be read), and its whole answer for a failure message.
+struct PdfInfo {
+    int pages = 0;
+    QSizeF pageSize;
+    QString text;
+};
+PdfInfo pdfInfo(const QString& pdf);
+
+// Declares the columns of a data table at once: their types in order, then their names.
+template <typename... Types> void addColumns(const std::array<const char*, sizeof...(Types)>& names)
+{
+    std::size_t i = 0;
+    (QTest::addColumn<Types>(names[i++]), ...);
+}
+
+// The heading every calculator report opens with, its blank line included.
+inline const QString ReportHeading =
+    QStringLiteral("Расчетные данные и результат расчета: \r\n\r\n");
 
 } // namespace tolvex::test
 
@@ -60,10 +83,10 @@ QString pdfText(const QString& pdf);
             QSKIP(program " is not installed (poppler-utils)");                                    \
     } while (false)
 
-// A test's main(): the test environment, then the application object of type App, then
-// `prepare` (a statement), then the tests of TestObject.
-#define TOLVEX_TEST_MAIN_WITH(App, prepare, TestObject)                                            \
-    int main(int argc, char* argv[])                                                               \
+// A test program's main function `name`: the test environment, then the application object
+// of type App, then `prepare` (a statement), then the tests of TestObject.
+#define TOLVEX_TEST_MAIN_FUNCTION(name, App, prepare, TestObject)                                  \
+    int name(int argc, char* argv[])                                                               \
     {                                                                                              \
         tolvex::test::TestEnvironment environment(argv[0]);                                        \
         if (!environment.missing().isEmpty()) {                                                    \
@@ -77,6 +100,10 @@ QString pdfText(const QString& pdf);
         QTEST_SET_MAIN_SOURCE_PATH                                                                 \
         return QTest::qExec(&tc, argc, argv);                                                      \
     }
+
+// A test's main().
+#define TOLVEX_TEST_MAIN_WITH(App, prepare, TestObject)                                            \
+    TOLVEX_TEST_MAIN_FUNCTION(main, App, prepare, TestObject)
 
 // A core test's main().
 #define TOLVEX_TEST_GUILESS_MAIN(TestObject)                                                       \

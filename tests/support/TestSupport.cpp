@@ -2,6 +2,7 @@
 
 #include "core/app/LanguageKeys.h"
 #include "ui/app/TfrmGeneral.h"
+#include "ui/common/ReportBox.h"
 #include "ui/common/ToolWindow.h"
 
 #include "ui/app/startup.h"
@@ -99,6 +100,26 @@ QWidget* RunningProgram::window(const QString& objectName) const
     return nullptr;
 }
 
+QWidget* FreshProgram::start(const QString& window)
+{
+    stop();
+    m_folder = std::make_unique<ProgramFolder>();
+    return restart(window);
+}
+
+QWidget* FreshProgram::restart(const QString& window)
+{
+    m_program.reset();
+    m_program = std::make_unique<RunningProgram>();
+    return m_program->window(window);
+}
+
+void FreshProgram::stop()
+{
+    m_program.reset();
+    m_folder.reset();
+}
+
 int ModalWatcher::s_alive = 0;
 
 bool modalWatcherAlive()
@@ -146,14 +167,16 @@ void installModalGuard()
     timer->start();
 }
 
-QImage pdfPage(const QString& pdf, int dpi, bool gray)
+QImage pdfPage(const QString& pdf, int dpi, bool gray, int page)
 {
-    const QString prefix = pdf + QStringLiteral(".page");
-    QStringList args{QStringLiteral("-singlefile"), QStringLiteral("-r"), QString::number(dpi)};
+    const QString prefix = pdf + QStringLiteral(".page%1").arg(page);
+    QStringList args{QStringLiteral("-singlefile"), QStringLiteral("-f"),  QString::number(page),
+                     QStringLiteral("-l"),          QString::number(page), QStringLiteral("-r"),
+                     QString::number(dpi)};
     args << (gray ? QStringLiteral("-gray") : QStringLiteral("-png")) << pdf << prefix;
     run(QStringLiteral("pdftoppm"), args, 60000);
-    const QImage page(prefix + (gray ? QStringLiteral(".pgm") : QStringLiteral(".png")));
-    return gray ? page : page.convertToFormat(QImage::Format_RGB32);
+    const QImage image(prefix + (gray ? QStringLiteral(".pgm") : QStringLiteral(".png")));
+    return gray ? image : image.convertToFormat(QImage::Format_RGB32);
 }
 
 ModalWatcher::ModalWatcher(QMessageBox::StandardButton answer) : m_answer(answer)
@@ -260,6 +283,83 @@ void typeInto(QLineEdit* edit, const QString& text)
     QTest::keyClick(edit, Qt::Key_Delete);
     for (const QChar ch : text)
         QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+}
+
+QLineEdit* PanelDriver::field(const QString& name) const
+{
+    return get<QLineEdit>(name);
+}
+
+QComboBox* PanelDriver::list(const QString& name) const
+{
+    return get<QComboBox>(name);
+}
+
+QStringList PanelDriver::items(const QString& list) const
+{
+    QStringList out;
+    const QComboBox* box = this->list(list);
+    for (int i = 0; i < box->count(); ++i)
+        out << box->itemText(i);
+    return out;
+}
+
+QString PanelDriver::text(const QString& name) const
+{
+    QWidget* w = get(name);
+    if (const auto* label = qobject_cast<QLabel*>(w))
+        return label->text();
+    return get<QLineEdit>(name)->text();
+}
+
+QString PanelDriver::report(const QString& memo) const
+{
+    return get<ReportBox>(memo)->report();
+}
+
+void PanelDriver::click(const QString& button) const
+{
+    get<QAbstractButton>(button)->click();
+}
+
+QStringList PanelDriver::boxesOf(const QString& button) const
+{
+    ModalWatcher watcher;
+    click(button);
+    return watcher.texts();
+}
+
+void PanelDriver::set(const ControlTexts& settings) const
+{
+    for (const auto& [name, value] : settings) {
+        QWidget* w = get(name);
+        if (auto* box = qobject_cast<QComboBox*>(w)) {
+            const int row = box->findText(value);
+            if (row < 0)
+                qFatal("no item %s in %s", qPrintable(value), qPrintable(name));
+            pick(box, row);
+        } else if (auto* edit = qobject_cast<QLineEdit*>(w)) {
+            typeInto(edit, value);
+        } else if (auto* button = qobject_cast<QAbstractButton*>(w)) {
+            if (button->isChecked() != (value == QLatin1String("1")))
+                button->click();
+        } else {
+            qFatal("%s cannot be set", qPrintable(name));
+        }
+    }
+}
+
+void checkWiring(const PanelDriver& panel, const QString& group, const ControlTexts& settings,
+                 const QString& button, const QString& memo, const CoreCall& core)
+{
+    panel.open(group);
+    panel.set(settings);
+    const CoreAnswer expected = core(panel);
+    QVERIFY2(expected.ok, "the core computes nothing for these texts");
+    QCOMPARE(panel.boxesOf(button), QStringList());
+    for (const auto& [name, text] : expected.shown)
+        QCOMPARE(panel.text(name), text);
+    QCOMPARE(panel.report(memo), expected.report);
 }
 
 } // namespace tolvex::test

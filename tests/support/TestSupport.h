@@ -13,7 +13,9 @@
 #include <QTimer>
 #include <QUrl>
 #include <QWidget>
+#include <functional>
 #include <memory>
+#include <utility>
 
 class QComboBox;
 class QLineEdit;
@@ -74,6 +76,25 @@ public:
 
 private:
     bool m_running = false;
+};
+
+// A program started afresh for every test function, in a program folder of its own:
+// start() in init(), stop() in cleanup(), so that every function stands on its own.
+class FreshProgram
+{
+public:
+    // Starts the program in a new folder and gives its window `window`, controls made
+    // (null when there is none).
+    QWidget* start(const QString& window = QStringLiteral("frmGeneral"));
+    // Starts the program again in the same folder.
+    QWidget* restart(const QString& window = QStringLiteral("frmGeneral"));
+    void stop();
+    RunningProgram* operator->() const { return m_program.get(); }
+    const ProgramFolder& folder() const { return *m_folder; }
+
+private:
+    std::unique_ptr<ProgramFolder> m_folder;
+    std::unique_ptr<RunningProgram> m_program;
 };
 
 // A message box seen by the watcher.
@@ -158,8 +179,9 @@ void installModalGuard();
 // sit beside them as the program does.
 void usePluginsOfTheBuild();
 
-// The first page of a PDF file as a picture at `dpi` (pdftoppm; null when it fails).
-QImage pdfPage(const QString& pdf, int dpi, bool gray = false);
+// A page of a PDF file (the first unless `page` says, counted from 1) as a picture at
+// `dpi` (pdftoppm; null when it fails).
+QImage pdfPage(const QString& pdf, int dpi, bool gray = false, int page = 1);
 
 // A named control of a window; a warning names it when it is missing.
 template <typename T> T* child(const QWidget* window, const QString& name)
@@ -178,11 +200,68 @@ bool chooseMaterial(const QWidget* window, const QString& entry);
 // Types a text into a line edit as a user (clears it first), Cyrillic included.
 void typeInto(QLineEdit* edit, const QString& text);
 
+// Controls and what they are set to or must show, by name, in order.
+using ControlTexts = QList<std::pair<QString, QString>>;
+
+// Works a window's controls by their names as a user would. A control that is not there
+// stops the test program at once, naming it.
+class PanelDriver
+{
+public:
+    explicit PanelDriver(const QWidget* window = nullptr) : m_window(window) {}
+    template <typename T = QWidget> T* get(const QString& name) const
+    {
+        T* w = m_window ? m_window->findChild<T*>(name) : nullptr;
+        if (!w)
+            qFatal("no control %s", qPrintable(name));
+        return w;
+    }
+    QLineEdit* field(const QString& name) const;
+    QComboBox* list(const QString& name) const;
+    QStringList items(const QString& list) const;
+    // The text a field or a label shows.
+    QString text(const QString& name) const;
+    // The report a calculator's report box holds.
+    QString report(const QString& memo) const;
+    void click(const QString& button) const;
+    // Opens a group of the main window's group bar (its panel starts afresh).
+    void open(const QString& group) const { click(group); }
+    // Presses a button and gives the texts of the message boxes it showed.
+    QStringList boxesOf(const QString& button) const;
+    // Sets controls in order: a list to the item of that text, a field by typing the
+    // text, a check or radio button on ("1") or off ("0").
+    void set(const ControlTexts& settings) const;
+
+private:
+    const QWidget* m_window;
+};
+
+// A calculator core's answer for the texts a panel's fields hold: whether it computed,
+// what the controls must then show, and the report.
+struct CoreAnswer {
+    bool ok = false;
+    ControlTexts shown;
+    QString report;
+};
+template <typename Outcome> CoreAnswer answer(const Outcome& out, const QString& resultControl)
+{
+    return {out.ok(), {{resultControl, out.result}}, out.report};
+}
+// Asks the core for its answer, given the panel as it stands before the calculation.
+using CoreCall = std::function<CoreAnswer(const PanelDriver&)>;
+
+// The wiring of a calculator panel: opens its group, sets its controls, then presses the
+// button. The controls and the report box must show what the core answers for the
+// texts the fields held, and no box may appear.
+void checkWiring(const PanelDriver& panel, const QString& group, const ControlTexts& settings,
+                 const QString& button, const QString& memo, const CoreCall& core);
+
 } // namespace tolvex::test
 
-// A window test's main(): the test environment, a QApplication, the modal guard and the
-// build's plugins.
-#define TOLVEX_TEST_MAIN(TestObject)                                                               \
-    TOLVEX_TEST_MAIN_WITH(                                                                         \
-        QApplication, (tolvex::test::installModalGuard(), tolvex::test::usePluginsOfTheBuild()),   \
-        TestObject)
+// A window test's main function `name`: the test environment, a QApplication, the modal
+// guard and the build's plugins. TOLVEX_TEST_MAIN makes it main().
+#define TOLVEX_TEST_MAIN_AS(name, TestObject)                                                      \
+    TOLVEX_TEST_MAIN_FUNCTION(                                                                     \
+        name, QApplication,                                                                        \
+        (tolvex::test::installModalGuard(), tolvex::test::usePluginsOfTheBuild()), TestObject)
+#define TOLVEX_TEST_MAIN(TestObject) TOLVEX_TEST_MAIN_AS(main, TestObject)

@@ -10,6 +10,7 @@
 #include <QTest>
 
 using namespace tolvex::language;
+using tolvex::test::addColumns;
 
 // Reading language files, good and bad, and choosing which file to read.
 class TestLanguageFile : public QObject
@@ -46,11 +47,11 @@ qsizetype indexOf(const QString& id)
 
 void TestLanguageFile::badFiles_data()
 {
-    QTest::addColumn<QByteArray>("bytes");
-    QTest::addColumn<QString>("id");       // a target to look at
-    QTest::addColumn<QString>("expected"); // its text after reading
-    QTest::addColumn<int>("material");     // a material index to look at
-    QTest::addColumn<QString>("materialText");
+    // id: a target to look at
+    // expected: its text after reading
+    // material: a material index to look at
+    addColumns<QByteArray, QString, QString, int, QString>(
+        {"bytes", "id", "expected", "material", "materialText"});
 
     const QString title = QStringLiteral("frmGeneral.title");
     QTest::newRow("empty") << QByteArray() << title << QString() << 0 << QString();
@@ -204,10 +205,7 @@ void TestLanguageFile::messagesNeverEmpty()
 
 void TestLanguageFile::chooseFile_data()
 {
-    QTest::addColumn<bool>("russian");
-    QTest::addColumn<bool>("english");
-    QTest::addColumn<QString>("current");
-    QTest::addColumn<QString>("expected");
+    addColumns<bool, bool, QString, QString>({"russian", "english", "current", "expected"});
     QTest::newRow("russian") << true << false << "english.lng"
                              << "russian.lng";
     QTest::newRow("english") << false << true << ""

@@ -7,6 +7,7 @@
 #include <QTest>
 
 using namespace tolvex;
+using tolvex::test::addColumns;
 
 // Telling an installed program (bin beside share/tolvex) from a portable copy.
 class TestProgramFolder : public QObject
@@ -19,10 +20,8 @@ private slots:
 
 void TestProgramFolder::installedLayout_data()
 {
-    QTest::addColumn<QString>("executableFolder");
-    QTest::addColumn<QStringList>("folders");
-    QTest::addColumn<QStringList>("files");
-    QTest::addColumn<bool>("installed");
+    addColumns<QString, QStringList, QStringList, bool>(
+        {"executableFolder", "folders", "files", "installed"});
 
     QTest::newRow("prefix with share/tolvex")
         << "usr/bin" << QStringList{"usr/bin", "usr/share/tolvex"}

@@ -144,7 +144,7 @@ void TestBarsAndSheets::reports_data()
     QTest::addColumn<QString>("length");
     QTest::addColumn<QString>("weight");
     QTest::addColumn<QString>("report");
-    const QString head = "Расчетные данные и результат расчета: \r\n\r\n";
+    const QString head = tolvex::test::ReportHeading;
     QTest::newRow("hexagon weight")
         << Calculation(hexagonWeight) << 13 << "21"
         << "10"

@@ -101,7 +101,8 @@ void TestFasteners::weights()
 void TestFasteners::report()
 {
     QCOMPARE(bolt({7, "10"}, {6, "50"}, "100").report,
-             QString("Расчетные данные и результат расчета: \r\n\r\nДиаметр болта 10 мм.,\r\n"
+             QString(tolvex::test::ReportHeading +
+                     "Диаметр болта 10 мм.,\r\n"
                      "длина болта 50 мм.,\r\nпри количестве в 100 шт.,\r\n"
                      "общий вес метиз составляет: 5,246 кг."));
 }

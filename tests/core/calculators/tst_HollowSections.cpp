@@ -36,6 +36,7 @@ void TestHollowSections::squareTable()
         total += squareTubeWalls(i).size();
     }
     QCOMPARE(total, 93);
+    QCOMPARE(squareTubeWalls(6), QStringList({"2.0", "2.5", "3.0", "3.5", "4.0", "5.0", "6.0"}));
     QVERIFY(squareTubeWalls(-1).isEmpty());
     QVERIFY(squareTubeWalls(20).isEmpty());
 }
@@ -93,6 +94,7 @@ void TestHollowSections::rectTable()
     QCOMPARE(entries, 248);
     QVERIFY(rectTubeSmallerSides(-1).isEmpty());
     QVERIFY(rectTubeSmallerSides(25).isEmpty());
+    QCOMPARE(rectTubeSmallerSides(0), QStringList{"10"});
     QCOMPARE(rectTubeSmallerSides(6), QStringList({"15", "20", "25", "28", "30"}));
     QCOMPARE(rectTubeSmallerSides(20), QStringList({"80", "100", "145", "150"}));
 }
@@ -174,6 +176,12 @@ void TestHollowSections::calculations_data()
     QTest::newRow("10x1.0, 0,0001 m") << false << true << QList<int>{0, 0} << "0,0001"
                                       << "0"
                                       << "2,69E-5";
+    // 100 kg of 60 x 40 x 3.0 (4,3 kg/m) measure 23,2558139534884 m, and that length weighs
+    // 100 kg again: the rounding of the shown length is lost in the result's digits.
+    QTest::newRow("60x40x3.0, 23,2558139534884 m back")
+        << true << true << QList<int>{10, 2, 0} << "23,2558139534884"
+        << "0"
+        << "100";
     QTest::newRow("10x1.0, 2,69E-5 kg back") << false << false << QList<int>{0, 0} << "0"
                                              << "2,69E-5"
                                              << "0,0001";
@@ -200,21 +208,21 @@ void TestHollowSections::reports()
 {
     const TubeChoice square{{6, 0}, {"40", "2.0"}};
     QCOMPARE(squareTubeWeight(square, {"6", "0"}).report,
-             QString("Расчетные данные и результат расчета: \r\n\r\n"
+             QString(tolvex::test::ReportHeading +
                      "Наружний размер трубы 40 мм,\r\nтолщина стенки трубы 2.0 мм,\r\n"
                      "при 6 м. трубы,\r\nобщий её вес, составляет: 13,98 кг."));
     QCOMPARE(squareTubeLength(square, {"0", "13,98"}).report,
-             QString("Расчетные данные и результат расчета: \r\n\r\n"
+             QString(tolvex::test::ReportHeading +
                      "Наружний размер трубы 40 мм,\r\nтолщина стенки трубы 2.0 мм,\r\n"
                      "при весе в 13,98 кг.,\r\nдлина трубы составляет: 6 м."));
     const TubeChoice rect{{10, 2, 0}, {"60", "40", "3.0"}};
     QCOMPARE(rectTubeWeight(rect, {"2", "0"}).report,
-             QString("Расчетные данные и результат расчета: \r\n\r\n"
+             QString(tolvex::test::ReportHeading +
                      "Большая сторона трубы 60 мм,\r\nменьшая сторона трубы 40 мм,\r\n"
                      "толщина стенки трубы 3.0 мм,\r\nпри 2 м. трубы,\r\n"
                      "общий её вес, составляет: 8,6 кг."));
     QCOMPARE(rectTubeLength(rect, {"0", "100"}).report,
-             QString("Расчетные данные и результат расчета: \r\n\r\n"
+             QString(tolvex::test::ReportHeading +
                      "Большая сторона трубы 60 мм,\r\nменьшая сторона трубы 40 мм,\r\n"
                      "толщина стенки трубы 3.0 мм,\r\nпри весе в 100 кг.,\r\n"
                      "длина трубы составляет: 23,2558139534884 м."));

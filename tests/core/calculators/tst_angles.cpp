@@ -7,7 +7,7 @@ using namespace tolvex::calc;
 
 namespace
 {
-const QString Head = QStringLiteral("Расчетные данные и результат расчета: \r\n\r\n");
+const QString Head = tolvex::test::ReportHeading;
 
 AngleSelection equalLeg(int width, int thickness, AngleType type = AngleType::EqualLeg)
 {

@@ -10,8 +10,8 @@ namespace
 // The current density is held as a double, as the material box sets it.
 const long double Steel = static_cast<long double>(7.85);
 const QString Material = QStringLiteral("Сталь конструкционная - 7,85");
-const QString Head = QStringLiteral("Расчетные данные и результат расчета: \r\n\r\n"
-                                    "Материал трубы: Сталь конструкционная - 7,85\r\n");
+const QString Head =
+    tolvex::test::ReportHeading + "Материал трубы: Сталь конструкционная - 7,85\r\n";
 } // namespace
 
 Q_DECLARE_METATYPE(tolvex::calc::DiameterKind)
@@ -44,36 +44,52 @@ void TestPipe::weight_data()
     QTest::addColumn<bool>("withSurface");
     QTest::addColumn<QString>("result");
     QTest::addColumn<QString>("report");
+    QTest::addColumn<long double>("density");
+    QTest::addColumn<QString>("material");
 
     const QString outer57 = Head + "внешний диаметр трубы 57 мм.,\r\nтолщина стенки трубы 3,5 мм.,"
                                    "\r\nпри длине трубы в 1 м.,\r\nобщий вес трубы составит: ";
     QTest::newRow("outer 57") << DiameterKind::Outer << "57"
                               << "3,5"
                               << "1" << MaterialSource::MaterialBox << false << "4,61786631141981"
-                              << outer57 + "4,6178663 кг.\r\n";
+                              << outer57 + "4,6178663 кг.\r\n"
+                              << Steel << Material;
     QTest::newRow("outer 57 with surface")
         << DiameterKind::Outer << "57"
         << "3,5"
         << "1" << MaterialSource::MaterialBox << true << "4,61786631141981"
-        << outer57 + "4,6178663 кг.\r\nобщая поверхность трубы составит: 0,3373 кв.м.";
+        << outer57 + "4,6178663 кг.\r\nобщая поверхность трубы составит: 0,3373 кв.м." << Steel
+        << Material;
     QTest::newRow("inner 50: same weight, no surface")
         << DiameterKind::Inner << "50"
         << "3,5"
         << "1" << MaterialSource::MaterialBox << true << "4,61786631141981"
         << Head + "внутренний диаметр трубы 50 мм.,\r\nтолщина стенки трубы 3,5 мм.,\r\n"
-                  "при длине трубы в 1 м.,\r\nобщий вес трубы составит: 4,6178663 кг.\r\n";
+                  "при длине трубы в 1 м.,\r\nобщий вес трубы составит: 4,6178663 кг.\r\n"
+        << Steel << Material;
     // A group entry: the alloy names the material, the weight is whole, no final line
     // break and no surface line.
     QTest::newRow("alloy") << DiameterKind::Outer << "57"
                            << "3,5"
                            << "1" << MaterialSource::AlloyBox << true << "4,61786631141981"
-                           << outer57 + "4,61786631141981 кг.";
+                           << outer57 + "4,61786631141981 кг." << Steel << Material;
+    // π × (57 − 3,5) × 3,5 mm² × 1 m × 8,3 g/cm³ = 4,882584762392917 kg.
+    const QString brass = QStringLiteral("Латунь литейная по ГОСТ 17711-72 ЛК80-3Л - 8,3");
+    QTest::newRow("brass alloy")
+        << DiameterKind::Outer << "57"
+        << "3,5"
+        << "1" << MaterialSource::AlloyBox << true << "4,88258476239292"
+        << tolvex::test::ReportHeading + "Материал трубы: " + brass +
+               "\r\nвнешний диаметр трубы 57 мм.,\r\nтолщина стенки трубы 3,5 мм.,\r\n"
+               "при длине трубы в 1 м.,\r\nобщий вес трубы составит: 4,88258476239292 кг."
+        << static_cast<long double>(8.3) << brass;
     QTest::newRow("short weight is not cut")
         << DiameterKind::Outer << "57"
         << "3,5"
         << "0,0" << MaterialSource::MaterialBox << false << "0"
         << Head + "внешний диаметр трубы 57 мм.,\r\nтолщина стенки трубы 3,5 мм.,\r\n"
-                  "при длине трубы в 0,0 м.,\r\nобщий вес трубы составит: 0 кг.\r\n";
+                  "при длине трубы в 0,0 м.,\r\nобщий вес трубы составит: 0 кг.\r\n"
+        << Steel << Material;
     // Cut reports keep an exponent and every whole digit: 1,8·π·0,2·0,005·7,85/1000 kg,
     // surface π·(2 + 1,6)·0,005/1000 + π/2·(2² − 1,6²)/10⁶ m², and 53,5·π·3,5·10⁹·7,85/1000.
     const QString tiny = Head + "внешний диаметр трубы 2 мм.,\r\nтолщина стенки трубы 0,2 мм.,"
@@ -82,14 +98,15 @@ void TestPipe::weight_data()
         << DiameterKind::Outer << "2"
         << "0,2"
         << "0,005" << MaterialSource::MaterialBox << true << "4,43907041952238E-5"
-        << tiny + "4,4390704E-5 кг.\r\nобщая поверхность трубы составит: 5,8810E-5 кв.м.";
+        << tiny + "4,4390704E-5 кг.\r\nобщая поверхность трубы составит: 5,8810E-5 кв.м." << Steel
+        << Material;
     QTest::newRow("large weight keeps its whole digits")
         << DiameterKind::Outer << "57"
         << "3,5"
         << "1000000000" << MaterialSource::MaterialBox << false << "4617866311,41981"
-        << Head +
-               "внешний диаметр трубы 57 мм.,\r\nтолщина стенки трубы 3,5 мм.,\r\n"
-               "при длине трубы в 1000000000 м.,\r\nобщий вес трубы составит: 4617866311 кг.\r\n";
+        << Head + "внешний диаметр трубы 57 мм.,\r\nтолщина стенки трубы 3,5 мм.,\r\n"
+                  "при длине трубы в 1000000000 м.,\r\nобщий вес трубы составит: 4617866311 кг.\r\n"
+        << Steel << Material;
 }
 
 void TestPipe::weight()
@@ -102,8 +119,10 @@ void TestPipe::weight()
     QFETCH(bool, withSurface);
     QFETCH(QString, result);
     QFETCH(QString, report);
-    const Outcome out = truba(kind, {diameter, wall, length, QStringLiteral("5")}, Steel, Material,
-                              source, withSurface);
+    QFETCH(long double, density);
+    QFETCH(QString, material);
+    const Outcome out = truba(kind, {diameter, wall, length, QStringLiteral("5")}, density,
+                              material, source, withSurface);
     QCOMPARE(out.status, Status::Done);
     QCOMPARE(out.result, result);
     QCOMPARE(out.report, report);

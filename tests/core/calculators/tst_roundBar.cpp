@@ -7,8 +7,7 @@ using namespace tolvex::calc;
 
 namespace
 {
-const QString Head =
-    QStringLiteral("Расчетные данные и результат расчета: \r\n\r\nМатериал трубы: ");
+const QString Head = tolvex::test::ReportHeading + "Материал трубы: ";
 const QString Steel = QStringLiteral("Сталь конструкционная - 7,85");
 } // namespace
 

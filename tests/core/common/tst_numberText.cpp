@@ -5,6 +5,7 @@
 #include <cmath>
 
 using namespace tolvex;
+using tolvex::test::addColumns;
 
 class NumberTextTest : public QObject
 {
@@ -12,9 +13,7 @@ class NumberTextTest : public QObject
 private slots:
     void general_data()
     {
-        QTest::addColumn<long double>("value");
-        QTest::addColumn<QString>("comma");
-        QTest::addColumn<QString>("point");
+        addColumns<long double, QString, QString>({"value", "comma", "point"});
         QTest::newRow("round bar 20 mm, 1 m") << 10.0L * 3.141592653589793238462643383279502884L *
                                                      10.0L * 1.0L * (long double)7.85 / 1000
                                               << "2,46615023306799"
@@ -70,10 +69,7 @@ private slots:
 
     void parse_data()
     {
-        QTest::addColumn<QString>("text");
-        QTest::addColumn<QChar>("separator");
-        QTest::addColumn<bool>("ok");
-        QTest::addColumn<double>("value");
+        addColumns<QString, QChar, bool, double>({"text", "separator", "ok", "value"});
         QTest::newRow("7,85") << "7,85" << QChar(',') << true << 7.85;
         QTest::newRow("7, reads 7") << "7," << QChar(',') << true << 7.0;
         QTest::newRow(",5") << ",5" << QChar(',') << true << 0.5;
@@ -122,8 +118,7 @@ private slots:
     // A number beyond what a field holds is an overflow, not a text that is no number.
     void tooLarge_data()
     {
-        QTest::addColumn<QString>("text");
-        QTest::addColumn<bool>("tooLarge");
+        addColumns<QString, bool>({"text", "tooLarge"});
         QTest::newRow("1E99999") << "1E99999" << true;
         QTest::newRow("-1E400") << "-1E400" << true;
         QTest::newRow("1E309") << "1E309" << true;
@@ -182,8 +177,7 @@ private slots:
     // What a field can hold: finite and within the range of a double.
     void fitsDouble_data()
     {
-        QTest::addColumn<long double>("value");
-        QTest::addColumn<bool>("fits");
+        addColumns<long double, bool>({"value", "fits"});
         QTest::newRow("largest double") << (long double)1.7976931348623157e308 << true;
         QTest::newRow("negative largest") << -(long double)1.7976931348623157e308 << true;
         QTest::newRow("just above") << 1.7976931348623159e308L << false;

@@ -12,6 +12,7 @@
 #include <sys/resource.h>
 
 using namespace tolvex;
+using tolvex::test::addColumns;
 
 class PrivateProfileTest : public QObject
 {
@@ -33,10 +34,8 @@ class PrivateProfileTest : public QObject
 private slots:
     void reading_data()
     {
-        QTest::addColumn<QByteArray>("content");
-        QTest::addColumn<QString>("section");
-        QTest::addColumn<QString>("key");
-        QTest::addColumn<QString>("expected");
+        addColumns<QByteArray, QString, QString, QString>(
+            {"content", "section", "key", "expected"});
         const QByteArray base = "[Preferens]\r\nSpisok_material=Медь - 8,96\r\n[Language]\r\n"
                                 "russian=1\r\nEnglish=0\r\n";
         QTest::newRow("plain") << base << "Preferens"
@@ -122,8 +121,7 @@ private slots:
     // the character of the code page's table and is written back as that byte.
     void windows1251CodePage_data()
     {
-        QTest::addColumn<QByteArray>("bytes");
-        QTest::addColumn<QString>("text");
+        addColumns<QByteArray, QString>({"bytes", "text"});
         QTest::newRow("0x80-0x8F") << QByteArray("\x80\x81\x82\x83\x84\x85\x86\x87"
                                                  "\x88\x89\x8a\x8b\x8c\x8d\x8e\x8f")
                                    << QString::fromUtf8("ЂЃ‚ѓ„…†‡€‰Љ‹ЊЌЋЏ");
@@ -186,11 +184,8 @@ private slots:
     // every other byte: encoding, byte-order mark, line ends, comments, repeats.
     void writeChangesOnlyItsLine_data()
     {
-        QTest::addColumn<QByteArray>("before");
-        QTest::addColumn<QString>("section");
-        QTest::addColumn<QString>("key");
-        QTest::addColumn<QString>("value");
-        QTest::addColumn<QByteArray>("after");
+        addColumns<QByteArray, QString, QString, QString, QByteArray>(
+            {"before", "section", "key", "value", "after"});
         QTest::newRow("windows-1251 stays windows-1251")
             << QByteArray("[Preferens]\r\nSpisok_material=\xcc\xe5\xe4\xfc - 8,96\r\n")
             << "Preferens"
@@ -262,10 +257,8 @@ private slots:
     // mark; a missing one keeps the built-in mark ("Русский" checked).
     void startupMarks_data()
     {
-        QTest::addColumn<QByteArray>("content");
-        QTest::addColumn<bool>("russian");
-        QTest::addColumn<bool>("english");
-        QTest::addColumn<bool>("languageSaved");
+        addColumns<QByteArray, bool, bool, bool>(
+            {"content", "russian", "english", "languageSaved"});
         QTest::newRow("after the first run")
             << QByteArray("[Network]\r\nEmail=0\r\n") << true << false << false;
         QTest::newRow("Russian chosen")
@@ -296,9 +289,8 @@ private slots:
     // told once.
     void configurationFaults_data()
     {
-        QTest::addColumn<QString>("fault");
-        QTest::addColumn<bool>("userFolder"); // the settings moved to the user's folder
-        QTest::addColumn<bool>("saved");
+        // userFolder: the settings moved to the user's folder
+        addColumns<QString, bool, bool>({"fault", "userFolder", "saved"});
         QTest::newRow("a folder named tolvex.ini") << "folder" << true << true;
         QTest::newRow("read-only file") << "read-only file" << true << true;
         QTest::newRow("read-only program folder") << "read-only folder" << true << true;

@@ -7,6 +7,7 @@
 #include <QTest>
 
 using namespace tolvex;
+using tolvex::test::addColumns;
 
 Q_DECLARE_METATYPE(tolvex::OutcomeStatus)
 
@@ -20,10 +21,9 @@ private slots:
 
 void tst_hookThread::hook_data()
 {
-    QTest::addColumn<QStringList>("inputs"); // Q, σт, s, p
-    QTest::addColumn<OutcomeStatus>("status");
-    QTest::addColumn<QString>("says"); // a word of the information text
-    QTest::addColumn<QStringList>("lines");
+    // inputs: Q, σт, s, p; says: a word of the information text
+    addColumns<QStringList, OutcomeStatus, QString, QStringList>(
+        {"inputs", "status", "says", "lines"});
     using S = OutcomeStatus;
     QTest::newRow("100/240/2/3") << QStringList{"100", "240", "2", "3"} << S::Done << QString()
                                  << QStringList{"120 МПа", "103,00 мм.", "105,70 мм."};

@@ -12,6 +12,7 @@
 
 using namespace tolvex;
 using namespace tolvex::ropes;
+using tolvex::test::addColumns;
 
 namespace
 {
@@ -48,8 +49,7 @@ private slots:
 
 void tst_ropes::diameterLists_data()
 {
-    QTest::addColumn<int>("table");
-    QTest::addColumn<QString>("diameters");
+    addColumns<int, QString>({"table", "diameters"});
     const char* lists[] = {
         "1.6, 1.7, 1.8, 2.0, 2.1, 2.4, 2.7, 2.8, 3.6, 4.2, 4.6, 5.0, 5.6, 6.4, 7.0, 7.8, 8.5, 9.2, "
         "9.9, 10.5, 11.5, 12.0, 12.5, 14.0, 15.5, 17.0, 18.5, 20.0, 21.0, 22.5, 24.0, 27.0",
@@ -97,11 +97,8 @@ void tst_ropes::diameterLists()
 void tst_ropes::sourcedValues_data()
 {
     using F = std::array<std::optional<qint32>, 4>;
-    QTest::addColumn<int>("table");
-    QTest::addColumn<QString>("diameter");
-    QTest::addColumn<std::optional<double>>("area");
-    QTest::addColumn<std::optional<double>>("mass");
-    QTest::addColumn<F>("forces");
+    addColumns<int, QString, std::optional<double>, std::optional<double>, F>(
+        {"table", "diameter", "area", "mass", "forces"});
     QTest::newRow("3064 1.6") << 0 << "1.6" << std::optional(1.41) << std::optional(0.012)
                               << F{0, 0, 2105, 2340};
     QTest::newRow("3064 5.0") << 0 << "5.0" << std::optional(14.29) << std::optional(0.122)
@@ -163,8 +160,7 @@ void tst_ropes::sourcedValues()
 // file has no value; their values are pinned above.
 void tst_ropes::sourceFiles_data()
 {
-    QTest::addColumn<int>("table");
-    QTest::addColumn<QString>("file");
+    addColumns<int, QString>({"table", "file"});
     const QStringList files = {"gost_3064_80", "gost_2688_80", "gost_7668_80", "gost_7669_80",
                                "gost_3066_80", "gost_3069_80", "gost_3077_80", "gost_7665_80",
                                "gost_7667_80", "gost_3079_80", "gost_3090_73", "gost_7675_73",
@@ -256,11 +252,9 @@ void tst_ropes::forcesAscend()
 
 void tst_ropes::ropeLines_data()
 {
-    QTest::addColumn<int>("table");
-    QTest::addColumn<QString>("diameter");
-    QTest::addColumn<QString>("length");
-    QTest::addColumn<bool>("english");
-    QTest::addColumn<QStringList>("lines"); // mass, area, four forces
+    // lines: mass, area, four forces
+    addColumns<int, QString, QString, bool, QStringList>(
+        {"table", "diameter", "length", "english", "lines"});
     const QString nd = QStringLiteral("нет данных");
     QTest::newRow("5.0 × 100") << 0 << "5.0"
                                << "100" << false << QStringList{"12,2 кг.", "14,29", "16650",
@@ -286,6 +280,19 @@ void tst_ropes::ropeLines_data()
     QTest::newRow("ЛК-Р 12: 527 kg per 1000 m")
         << 1 << "12"
         << "10" << false << QStringList{"5,27 кг.", nd, nd, nd, nd, nd};
+    QTest::newRow("ЛК-Р 56 × 2") << 1 << "56"
+                                 << "2" << false << QStringList{"23,3 кг.", "1190,53", "1385000",
+                                                                "1580000",  "1705000", "0"};
+    QTest::newRow("closed 30.5 × 1")
+        << 10 << "30.5"
+        << "1" << false
+        << QStringList{"5,2498 кг.", "616,59", "664000", "724500", "785000", "845600"};
+    QTest::newRow("closed 35.5 × 10")
+        << 10 << "35.5"
+        << "10" << false
+        << QStringList{"68,103 кг.", "800,12", "862000", "940500", "1015000", "1085000"};
+    QTest::newRow("unsourced row") << 12 << "60"
+                                   << "5" << false << QStringList{nd, nd, nd, nd, nd, nd};
     QTest::newRow("mass only") << 4 << "27.5"
                                << "3" << false << QStringList{"9,63 кг.", nd, nd, nd, nd, nd};
 }
@@ -304,10 +311,9 @@ void tst_ropes::ropeLines()
 
 void tst_ropes::sections_data()
 {
-    QTest::addColumn<QString>("formula");
-    QTest::addColumn<int>("round");   // round wires
-    QTest::addColumn<int>("organic"); // organic discs
-    QTest::addColumn<bool>("shaped");
+    // round: round wires
+    // organic: organic discs
+    addColumns<QString, int, int, bool>({"formula", "round", "organic", "shaped"});
     QTest::newRow("single lay") << "1х37(1+6+12+18)" << 37 << 0 << false;
     QTest::newRow("ЛК-Р") << "6х19(1+6+6/6)+1о.с" << 114 << 1 << false;
     QTest::newRow("metal strand core") << "6х7(1+6)+1х7(1+6)" << 49 << 0 << false;
@@ -375,10 +381,9 @@ void tst_ropes::assortment()
 
 void tst_ropes::assortmentPictures_data()
 {
-    QTest::addColumn<int>("index");           // grid position, row by row
-    QTest::addColumn<QString>("designation"); // strands х wires per strand, as the caption has it
-    QTest::addColumn<int>("strands");
-    QTest::addColumn<int>("wires");
+    // index: grid position, row by row
+    // designation: strands х wires per strand, as the caption has it
+    addColumns<int, QString, int, int>({"index", "designation", "strands", "wires"});
     const struct {
         const char* name;
         const char* designation;

@@ -11,6 +11,7 @@
 #include <QTest>
 
 using namespace tolvex::geometry;
+using tolvex::test::addColumns;
 
 class tst_GeometryTables : public QObject
 {
@@ -79,8 +80,8 @@ void tst_GeometryTables::blankNamesUnique()
 
 void tst_GeometryTables::blankLabelsOfKeyTable_data()
 {
-    QTest::addColumn<QString>("caption");
-    QTest::addColumn<QStringList>("labels"); // the language key table's targets
+    // labels: the language key table's targets
+    addColumns<QString, QStringList>({"caption", "labels"});
     QTest::newRow("LNG_36") << "Высота, h:" << QStringList{"Label2",  "Label25", "Label36",
                                                            "Label52", "Label74", "Label69"};
     QTest::newRow("LNG_183") << "Сторона, а:" << QStringList{"Label12", "Label7",  "Label24",
@@ -177,9 +178,7 @@ void tst_GeometryTables::densityByMaterialAndAlloy()
 
 void tst_GeometryTables::densityTyped_data()
 {
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<bool>("accepted");
-    QTest::addColumn<double>("density");
+    addColumns<QString, bool, double>({"text", "accepted", "density"});
     QTest::newRow("empty gives 0") << "" << true << 0.0;
     QTest::newRow("number") << "8,5" << true << 8.5;
     QTest::newRow("trailing separator") << "7," << true << 7.0;
@@ -201,8 +200,7 @@ void tst_GeometryTables::densityTyped()
 
 void tst_GeometryTables::wholeNumbers_data()
 {
-    QTest::addColumn<qint64>("value");
-    QTest::addColumn<QString>("grouped");
+    addColumns<qint64, QString>({"value", "grouped"});
     QTest::newRow("small") << qint64(400) << "400";
     QTest::newRow("thousands") << qint64(10000) << "10\u00a0000";
     QTest::newRow("negative in parentheses") << qint64(-1500) << "(1\u00a0500)";

@@ -7,6 +7,7 @@
 #include <QTest>
 
 using namespace tolvex::geometry;
+using tolvex::test::addColumns;
 
 namespace
 {
@@ -57,9 +58,8 @@ private slots:
 
 void tst_Shaft::results_data()
 {
-    QTest::addColumn<Table>("table");
-    QTest::addColumn<double>("density");
-    QTest::addColumn<QStringList>("expected"); // length mm, volume cm³, surface cm², mass kg
+    // expected: length mm, volume cm³, surface cm², mass kg
+    addColumns<Table, double, QStringList>({"table", "density", "expected"});
 
     // π/4·50²·100 = 62 500π mm³; surface 2·π·25² + π·50·100 = 6 250π mm².
     // Mass 196,349540849362 cm³ · 7,85 / 1000.
@@ -110,9 +110,7 @@ void tst_Shaft::results()
 
 void tst_Shaft::badTable_data()
 {
-    QTest::addColumn<Table>("table");
-    QTest::addColumn<QString>("problem");
-    QTest::addColumn<QList<ShaftCell>>("cells");
+    addColumns<Table, QString, QList<ShaftCell>>({"table", "problem", "cells"});
     using C = ShaftColumn;
 
     QTest::newRow("bore 45 in a 40 step")
@@ -209,8 +207,7 @@ bool crosses(const QLineF& line, const QRectF& box)
 
 void tst_Shaft::sketchLayout_data()
 {
-    QTest::addColumn<Table>("table");
-    QTest::addColumn<QSizeF>("area");
+    addColumns<Table, QSizeF>({"table", "area"});
 
     QTest::newRow("one step") << Table{defaultShaftStep()} << QSizeF(600, 260);
     QTest::newRow("three steps") << threeSteps() << QSizeF(600, 260);

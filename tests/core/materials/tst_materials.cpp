@@ -6,6 +6,7 @@
 #include <QTest>
 
 using namespace tolvex::materials;
+using tolvex::test::addColumns;
 
 class MaterialsTest : public QObject
 {
@@ -29,9 +30,7 @@ private slots:
 
     void entries_data()
     {
-        QTest::addColumn<int>("index");
-        QTest::addColumn<QString>("text");
-        QTest::addColumn<double>("density");
+        addColumns<int, QString, double>({"index", "text", "density"});
         QTest::newRow("0 group") << 0 << "Алюминиевые сплавы (из списка)" << 2.75;
         QTest::newRow("1 trailing blank") << 1 << "Алюминий - 2,6889 " << 2.6889;
         QTest::newRow("2 double blank") << 2 << "Асбест  - 2,5" << 2.5;
@@ -51,9 +50,7 @@ private slots:
 
     void alloyEntries_data()
     {
-        QTest::addColumn<int>("index");
-        QTest::addColumn<QString>("text");
-        QTest::addColumn<double>("density");
+        addColumns<int, QString, double>({"index", "text", "density"});
         QTest::newRow("0") << 0 << "Аллюминиевый сплав литейный по ГОСТ 2685-75 АЛ1 - 2,75" << 2.75;
         QTest::newRow("9 two blanks")
             << 9 << "Аллюминиевый сплав литейный по ГОСТ 2685-75  АЛ13 - 2,60" << 2.6;
@@ -81,9 +78,7 @@ private slots:
 
     void groupsOpenTheirAlloy_data()
     {
-        QTest::addColumn<int>("material");
-        QTest::addColumn<int>("alloy");
-        QTest::addColumn<double>("density");
+        addColumns<int, int, double>({"material", "alloy", "density"});
         QTest::newRow("aluminium") << 0 << 0 << 2.75;
         QTest::newRow("babbits") << 3 << 15 << 7.35;
         QTest::newRow("bronze") << 5 << 21 << 7.6;
@@ -142,8 +137,7 @@ private slots:
     // whether or not the configuration file kept its blanks.
     void savedText_data()
     {
-        QTest::addColumn<QString>("saved");
-        QTest::addColumn<int>("index");
+        addColumns<QString, int>({"saved", "index"});
         QTest::newRow("aluminium, trailing blank lost") << "Алюминий - 2,6889" << 1;
         QTest::newRow("aluminium as listed") << "Алюминий - 2,6889 " << 1;
         QTest::newRow("steel with blanks around") << "  Сталь конструкционная - 7,85 " << 38;

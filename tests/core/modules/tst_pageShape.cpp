@@ -5,6 +5,7 @@
 #include <QTest>
 
 using namespace tolvex::webpage;
+using tolvex::test::addColumns;
 
 namespace
 {
@@ -31,13 +32,8 @@ class TestPageShape : public QObject
 private slots:
     void measure_data()
     {
-        QTest::addColumn<QString>("html");
-        QTest::addColumn<int>("depth");
-        QTest::addColumn<int>("tableDepth");
-        QTest::addColumn<int>("elements");
-        QTest::addColumn<int>("images");
-        QTest::addColumn<int>("text");
-        QTest::addColumn<int>("longestWord");
+        addColumns<QString, int, int, int, int, int, int>(
+            {"html", "depth", "tableDepth", "elements", "images", "text", "longestWord"});
 
         QTest::newRow("plain text") << "Подпишитесь на новости" << 0 << 0 << 0 << 0 << 20 << 11;
         QTest::newRow("a form") << "<html><body><form action=\"/s\"><p>E-mail: <input name=e><br>"
@@ -82,8 +78,7 @@ private slots:
 
     void shown_data()
     {
-        QTest::addColumn<QString>("html");
-        QTest::addColumn<bool>("shown");
+        addColumns<QString, bool>({"html", "shown"});
         const QString div = QStringLiteral("<div>");
         const QString table = QStringLiteral("<table><tr><td>");
         QTest::newRow("a subscription form")

@@ -12,6 +12,7 @@
 
 using namespace tolvex;
 using namespace tolvex::order;
+using tolvex::test::addColumns;
 
 Q_DECLARE_METATYPE(tolvex::order::ReadError)
 using Calculation = std::function<tolvex::Outcome()>;
@@ -185,8 +186,7 @@ private slots:
     // decimal separator; the file is a spreadsheet's CSV.
     void roundTrip_data()
     {
-        QTest::addColumn<QList<Position>>("positions");
-        QTest::addColumn<QString>("point");
+        addColumns<QList<Position>, QString>({"positions", "point"});
         const long double rodPerMetre = 10.0L * calc::Pi * 10.0L * (long double)7.85 / 1000;
         QTest::newRow("empty") << QList<Position>{} << ",";
         QTest::newRow("round bar, priced")
@@ -236,9 +236,7 @@ private slots:
     // A file that is no such list is refused whole, naming the line.
     void badFiles_data()
     {
-        QTest::addColumn<QByteArray>("bytes");
-        QTest::addColumn<ReadError>("error");
-        QTest::addColumn<int>("line");
+        addColumns<QByteArray, ReadError, int>({"bytes", "error", "line"});
         const QByteArray good = "1;Труба;57 × 3,5;36;м;4,62;166,32;;\r\n";
         QByteArray noise;
         for (int i = 0; i < 4096; ++i)

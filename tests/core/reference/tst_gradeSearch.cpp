@@ -5,6 +5,7 @@
 #include <QTest>
 
 using namespace tolvex;
+using tolvex::test::addColumns;
 
 class TestGradeSearch : public QObject
 {
@@ -13,8 +14,7 @@ private slots:
     // The names found, in tree order; Latin look-alikes stand for their Cyrillic twins.
     void findGrades_data()
     {
-        QTest::addColumn<QString>("query");
-        QTest::addColumn<QStringList>("found");
+        addColumns<QString, QStringList>({"query", "found"});
         const QStringList grade{"12Х18Н10Т"};
         QTest::newRow("Latin capitals") << "12X18H10T" << grade;
         QTest::newRow("Latin small letters") << "12x18h10t" << grade;

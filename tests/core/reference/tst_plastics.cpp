@@ -4,6 +4,7 @@
 #include <QtTest>
 
 using namespace tolvex::plastics;
+using tolvex::test::addColumns;
 
 class TestPlastics : public QObject
 {
@@ -16,10 +17,7 @@ private slots:
 
 void TestPlastics::rows_data()
 {
-    QTest::addColumn<int>("index");
-    QTest::addColumn<QString>("item");
-    QTest::addColumn<int>("cell");
-    QTest::addColumn<QString>("value");
+    addColumns<int, QString, int, QString>({"index", "item", "cell", "value"});
     QTest::newRow("header") << 0 << "              Термопласты" << 0 << "";
     QTest::newRow("polyethylene") << 1
                                   << "Полиэтилен высокого давления (ПЭВД) и низкого давления (ПЭНД)"

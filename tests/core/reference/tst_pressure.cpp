@@ -5,6 +5,7 @@
 #include <QtTest>
 
 using namespace tolvex;
+using tolvex::test::addColumns;
 
 class TestPressure : public QObject
 {
@@ -20,10 +21,7 @@ private slots:
 
 void TestPressure::conversion_data()
 {
-    QTest::addColumn<int>("unit");
-    QTest::addColumn<QString>("value");
-    QTest::addColumn<int>("column");
-    QTest::addColumn<QString>("expected");
+    addColumns<int, QString, int, QString>({"unit", "value", "column", "expected"});
     // 2 bar into the other units, by hand from the bar row.
     QTest::newRow("bar→mbar") << 0 << "2" << 1 << "2000";
     QTest::newRow("bar→Па") << 0 << "2" << 2 << "200000";
@@ -49,9 +47,7 @@ void TestPressure::conversion()
 
 void TestPressure::storedTexts_data()
 {
-    QTest::addColumn<int>("row");
-    QTest::addColumn<int>("column");
-    QTest::addColumn<QString>("text");
+    addColumns<int, int, QString>({"row", "column", "text"});
     QTest::newRow("trailing zero kept") << 8 << 9 << "0,01360";
     QTest::newRow("psi in mm Hg") << 11 << 8 << "51,715217";
     QTest::newRow("kgf/mm2 in psi") << 5 << 11 << "1422,3344";

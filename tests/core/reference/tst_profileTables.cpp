@@ -13,6 +13,7 @@
 
 using namespace tolvex;
 using namespace tolvex::profiles;
+using tolvex::test::addColumns;
 
 Q_DECLARE_METATYPE(tolvex::profiles::Profile)
 
@@ -90,9 +91,7 @@ private slots:
 
 void tst_profileTables::csvRowsHeldDigitForDigit_data()
 {
-    QTest::addColumn<QString>("file");
-    QTest::addColumn<Profile>("profile");
-    QTest::addColumn<int>("rows");
+    addColumns<QString, Profile, int>({"file", "profile", "rows"});
     QTest::newRow("I-beams") << "ibeam.csv" << Profile::IBeam << 23;
     QTest::newRow("channels") << "channel.csv" << Profile::Channel << 22;
     QTest::newRow("rails") << "rail.csv" << Profile::Rail << 11;
@@ -138,8 +137,7 @@ void tst_profileTables::csvRowsHeldDigitForDigit()
 
 void tst_profileTables::rowsFollowTheCalculatorLists_data()
 {
-    QTest::addColumn<Profile>("profile");
-    QTest::addColumn<QStringList>("list");
+    addColumns<Profile, QStringList>({"profile", "list"});
     auto angles = [](const calc::AngleTable& list) {
         QStringList out;
         for (const calc::AngleSize& size : list)
@@ -166,11 +164,8 @@ void tst_profileTables::rowsFollowTheCalculatorLists()
 
 void tst_profileTables::shownValues_data()
 {
-    QTest::addColumn<Profile>("profile");
-    QTest::addColumn<QString>("size");
-    QTest::addColumn<QString>("thickness");
-    QTest::addColumn<QString>("column");
-    QTest::addColumn<QString>("text");
+    addColumns<Profile, QString, QString, QString, QString>(
+        {"profile", "size", "thickness", "column", "text"});
     const Profile beam = Profile::IBeam;
     QTest::newRow("20 Ix") << beam << "20"
                            << ""
@@ -240,10 +235,7 @@ void tst_profileTables::shownValues()
 
 void tst_profileTables::headers_data()
 {
-    QTest::addColumn<Profile>("profile");
-    QTest::addColumn<QString>("column");
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<QString>("html");
+    addColumns<Profile, QString, QString, QString>({"profile", "column", "text", "html"});
     QTest::newRow("Ix") << Profile::IBeam << "Ix_cm4"
                         << "Iₓ, см⁴"
                         << "I<sub>x</sub>, см⁴";
@@ -284,9 +276,8 @@ void tst_profileTables::headers()
 
 void tst_profileTables::search_data()
 {
-    QTest::addColumn<Profile>("profile");
-    QTest::addColumn<QString>("typed");
-    QTest::addColumn<QString>("row"); // size|thickness; empty: none
+    // row: size|thickness; empty: none
+    addColumns<Profile, QString, QString>({"profile", "typed", "row"});
     QTest::newRow("20а") << Profile::IBeam << "20а"
                          << "20а|";
     QTest::newRow("20a, Latin") << Profile::IBeam << "20A"
@@ -349,11 +340,10 @@ void tst_profileTables::copiedRows()
 
 void tst_profileTables::massNotes_data()
 {
-    QTest::addColumn<Profile>("profile");
-    QTest::addColumn<int>("count");    // cells with a note
-    QTest::addColumn<QString>("size"); // one of them
-    QTest::addColumn<QString>("thickness");
-    QTest::addColumn<QString>("note");
+    // count: cells with a note
+    // size: one of them
+    addColumns<Profile, int, QString, QString, QString>(
+        {"profile", "count", "size", "thickness", "note"});
     const QString pattern = QStringLiteral("%1|%2");
     QTest::newRow("I-beams agree") << Profile::IBeam << 0 << ""
                                    << ""
@@ -397,11 +387,8 @@ void tst_profileTables::massNotes()
 
 void tst_profileTables::printedPages_data()
 {
-    QTest::addColumn<QList<qreal>>("widths");
-    QTest::addColumn<int>("rows");
-    QTest::addColumn<bool>("landscape");
-    QTest::addColumn<qreal>("scale");
-    QTest::addColumn<QList<int>>("starts");
+    addColumns<QList<qreal>, int, bool, qreal, QList<int>>(
+        {"widths", "rows", "landscape", "scale", "starts"});
     // Tops 80 (first sheet) and 10, bottom 10, header 10, rows 5 mm high. Portrait: 277
     // mm of height, (277 − 80 − 10 − 10) / 5 = 35 rows on the first sheet and
     // (277 − 30) / 5 = 49 on the others; landscape: 190 mm, 18 and 32 rows.

@@ -5,6 +5,7 @@
 #include <QTest>
 
 using namespace tolvex;
+using tolvex::test::addColumns;
 
 namespace
 {
@@ -30,9 +31,7 @@ private slots:
 
 void TstSiUnits::sections_data()
 {
-    QTest::addColumn<int>("index");
-    QTest::addColumn<QString>("title");
-    QTest::addColumn<QStringList>("quantities");
+    addColumns<int, QString, QStringList>({"index", "title", "quantities"});
 
     QTest::newRow("I") << 0 << "I. Основные единицы"
                        << names("Длина|Масса|Время|Сила электрического тока|Термодинамическая "

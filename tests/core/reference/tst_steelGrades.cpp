@@ -5,6 +5,7 @@
 #include <QTest>
 
 using namespace tolvex;
+using tolvex::test::addColumns;
 
 class TestSteelGrades : public QObject
 {
@@ -47,8 +48,7 @@ private slots:
 
     void pagesOf_data()
     {
-        QTest::addColumn<QString>("text");
-        QTest::addColumn<QList<int>>("pages");
+        addColumns<QString, QList<int>>({"text", "pages"});
         QTest::newRow("doubled ВСт6пс") << "ВСт6пс" << QList<int>{628, 629};
         QTest::newRow("doubled Ст2пс") << "Ст2пс" << QList<int>{693, 694};
         QTest::newRow("doubled Ст3пс") << "Ст3пс" << QList<int>{698, 699};
@@ -71,8 +71,7 @@ private slots:
 
     void doubledNamesAppearTwiceInTree_data()
     {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<int>("count");
+        addColumns<QString, int>({"name", "count"});
         QTest::newRow("ВСт6пс") << "ВСт6пс" << 2;
         QTest::newRow("Ст2пс") << "Ст2пс" << 2;
         QTest::newRow("Ст3пс") << "Ст3пс" << 2;

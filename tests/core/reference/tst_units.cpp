@@ -4,6 +4,7 @@
 #include <QtTest>
 
 using namespace tolvex::units;
+using tolvex::test::addColumns;
 
 Q_DECLARE_METATYPE(tolvex::units::Quantity)
 
@@ -20,11 +21,8 @@ private slots:
 
 void TestUnits::examples_data()
 {
-    QTest::addColumn<Quantity>("quantity");
-    QTest::addColumn<QString>("from");
-    QTest::addColumn<QString>("value");
-    QTest::addColumn<QString>("to");
-    QTest::addColumn<QString>("expected");
+    addColumns<Quantity, QString, QString, QString, QString>(
+        {"quantity", "from", "value", "to", "expected"});
     const Quantity L = Quantity::Length;
     const Quantity M = Quantity::Mass;
     const Quantity A = Quantity::Area;

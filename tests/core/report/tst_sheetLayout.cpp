@@ -6,6 +6,7 @@
 #include <QTest>
 
 using namespace tolvex::report;
+using tolvex::test::addColumns;
 
 class tst_sheetLayout : public QObject
 {
@@ -27,12 +28,8 @@ static bool near(const QRectF& a, const QRectF& b)
 
 void tst_sheetLayout::memoAndPicture_data()
 {
-    QTest::addColumn<qreal>("memoHeight");
-    QTest::addColumn<bool>("hasPicture");
-    QTest::addColumn<QRectF>("memo");
-    QTest::addColumn<qreal>("scale");
-    QTest::addColumn<QRectF>("picture");
-    QTest::addColumn<bool>("pictureShown");
+    addColumns<qreal, bool, QRectF, qreal, QRectF, bool>(
+        {"memoHeight", "hasPicture", "memo", "scale", "picture", "pictureShown"});
 
     // Design: memo 2.1, 29.6, 186.5 × 46.8; picture 52.9, 82.6, 87.1 × 72.2; the gap
     // between them 6.2; the footer's top 277.3.
@@ -80,9 +77,7 @@ void tst_sheetLayout::memoAndPicture()
 
 void tst_sheetLayout::labelsWiden_data()
 {
-    QTest::addColumn<int>("element");
-    QTest::addColumn<qreal>("textWidth");
-    QTest::addColumn<QRectF>("box");
+    addColumns<int, qreal, QRectF>({"element", "textWidth", "box"});
 
     QTest::newRow("short title keeps its box")
         << int(Title) << 10.0 << QRectF(97.0, 19.5, 19.1, 5.0);
@@ -110,8 +105,7 @@ void tst_sheetLayout::labelsWiden()
 // Every character one unit wide, the memo 10 units: lines of at most ten characters.
 void tst_sheetLayout::memoLines_data()
 {
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<QStringList>("lines");
+    addColumns<QString, QStringList>({"text", "lines"});
     QTest::newRow("short lines stay") << "ab cd\r\nef" << QStringList{"ab cd", "ef"};
     QTest::newRow("empty lines stay") << "a\r\n\r\nb\rc\nd" << QStringList{"a", "", "b", "c", "d"};
     QTest::newRow("exactly the width") << "0123456789" << QStringList{"0123456789"};

@@ -121,9 +121,9 @@ private slots:
     // Escape hides a window opened from a menu or a panel, modal ones included.
     void escapeCloses_data()
     {
-        QTest::addColumn<QString>("window");
-        QTest::addColumn<QString>("group");  // the group whose panel opens it, or
-        QTest::addColumn<QString>("opener"); // the menu item or panel button
+        // group: the group whose panel opens it, or
+        // opener: the menu item or panel button
+        addColumns<QString, QString, QString>({"window", "group", "opener"});
         QTest::newRow("hook thread") << "Form5"
                                      << ""
                                      << "N7";

@@ -55,10 +55,7 @@ class WindowWiringTest : public QObject
 private slots:
     void printFromEveryPanel_data()
     {
-        QTest::addColumn<QString>("group");
-        QTest::addColumn<QString>("print");
-        QTest::addColumn<QString>("title");
-        QTest::addColumn<bool>("picture");
+        addColumns<QString, QString, QString, bool>({"group", "print", "title", "picture"});
         QTest::newRow("I-beam") << "gbDvutavr"
                                 << "RzBitBtn62"
                                 << "Двутавровая балка" << false;
@@ -142,19 +139,17 @@ private slots:
             click(p, QStringLiteral("RzBitBtn19"));
         }
         click(p, QStringLiteral("RzBitBtn58"));
-        const QString info = run(QStringLiteral("pdfinfo"), {pdf});
-        QVERIFY2(info.contains(QStringLiteral("595 x 842 pts")), qPrintable(info));
-        QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n"))),
-                 qPrintable(info));
+        const PdfInfo info = pdfInfo(pdf);
+        QVERIFY2(info.pages == 1 && info.pageSize.toSize() == QSize(595, 842),
+                 qPrintable(info.text));
     }
 
     // The command line: --screenshot saves a picture of the main window, or of the
     // window --window names, and quits; --group opens a group first.
     void commandLine_data()
     {
-        QTest::addColumn<QStringList>("args");
-        QTest::addColumn<int>("exitCode");
-        QTest::addColumn<QSize>("size"); // of the picture; 0 × 0: none
+        // size: of the picture; 0 × 0: none
+        addColumns<QStringList, int, QSize>({"args", "exitCode", "size"});
         QTest::newRow("a tool window") << QStringList{"--window", "Form5"} << 0 << QSize(484, 262);
         QTest::newRow("no such window") << QStringList{"--window", "Form999"} << 1 << QSize(0, 0);
     }
@@ -238,10 +233,7 @@ private slots:
 
     void pictureWindowModality_data()
     {
-        QTest::addColumn<QString>("group");
-        QTest::addColumn<QString>("button");
-        QTest::addColumn<QString>("window");
-        QTest::addColumn<bool>("modal");
+        addColumns<QString, QString, QString, bool>({"group", "button", "window", "modal"});
         QTest::newRow("square tube") << "gbTrubaKvadrat"
                                      << "RzBitBtn4"
                                      << "Prof_trub" << true;
@@ -275,10 +267,7 @@ private slots:
     // outer page (RzPageControl1) and the page of that figure family; -1: left as it was.
     void menuItemsPreselectPages_data()
     {
-        QTest::addColumn<QString>("item");
-        QTest::addColumn<QString>("window");
-        QTest::addColumn<int>("outer");
-        QTest::addColumn<int>("inner");
+        addColumns<QString, QString, int, int>({"item", "window", "outer", "inner"});
         QTest::newRow("N52") << "N52"
                              << "Form6" << -1 << -1;
         QTest::newRow("N43") << "N43"
@@ -368,8 +357,7 @@ private slots:
     // The tray menu reaches the unit converters as the main menu does.
     void trayReachesConverters_data()
     {
-        QTest::addColumn<QString>("item");
-        QTest::addColumn<QString>("window");
+        addColumns<QString, QString>({"item", "window"});
         QTest::newRow("length") << "trayN23"
                                 << "Form27";
         QTest::newRow("mass") << "trayN24"

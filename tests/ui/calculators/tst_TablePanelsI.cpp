@@ -1,28 +1,64 @@
 #include "TestSupport.h"
+#include "core/calculators/Angles.h"
+#include "core/calculators/Beams.h"
+#include "core/calculators/Fasteners.h"
+#include "core/calculators/Hexagon.h"
+#include "core/calculators/HollowSections.h"
+#include "core/calculators/Pipe.h"
+#include "core/calculators/PlateAndSheet.h"
+#include "core/calculators/Rebar.h"
+#include "core/calculators/RoundBar.h"
 #include "ui/app/TfrmGeneral.h"
 #include "ui/common/RadioGroup.h"
-#include "ui/common/ReportBox.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
-#include <QToolButton>
 
 using namespace tolvex;
 using namespace tolvex::test;
 
 namespace
 {
-const QString Head = QStringLiteral("Расчетные данные и результат расчета: \r\n\r\n");
 const QString Refusal = QStringLiteral("Введите значение, отличное от нуля.");
+const QString Steel = QStringLiteral("Сталь конструкционная - 7,85");
+
+// The pipe's fields as they stand.
+calc::PipeFields pipeFields(const PanelDriver& d)
+{
+    return {d.text("neDiametrTrubi"), d.text("RzNumericEdit18"), d.text("RzNumericEdit19"),
+            d.text("RzNumericEdit20")};
+}
+// The length (or area) and weight fields of a product sold by the metre.
+calc::PerMetreFields perMetre(const PanelDriver& d, const char* length, const char* weight)
+{
+    return {d.text(length), d.text(weight)};
+}
+// The round bar's and the square bar's or sheet's fields.
+calc::RoundBarFields roundBar(const PanelDriver& d)
+{
+    return {d.text("RzNumericEdit25"), d.text("RzNumericEdit26"), d.text("RzNumericEdit27")};
+}
+calc::SquareSheetFields squareSheet(const PanelDriver& d)
+{
+    return {d.text("RzNumericEdit21"), d.text("RzNumericEdit22"), d.text("RzNumericEdit23"),
+            d.text("RzNumericEdit24")};
+}
+// The density the material box sets, held as a double.
+long double density(double value)
+{
+    return static_cast<long double>(value);
+}
 } // namespace
 
-// The pipe, I-beam, channel, rail and angle panels in the running main window.
+Q_DECLARE_METATYPE(tolvex::test::CoreCall)
+
+// The pipe, I-beam, channel, rail and angle panels in the running main window, and the
+// wiring of every calculator panel of the main window to its core.
 class TestTablePanelsI : public QObject
 {
     Q_OBJECT
@@ -31,9 +67,10 @@ private slots:
     void cleanup();
     void layout_data();
     void layout();
+    void wiring_data();
+    void wiring();
     void pipeAtStart();
     void pipe();
-    void pipeAlloy();
     void pipeKindMissing();
     void beams_data();
     void beams();
@@ -47,63 +84,29 @@ private slots:
     void groupOpeningResets();
 
 private:
-    template <typename T = QWidget> T* get(const QString& name) const
-    {
-        T* w = m_program->find<T>(QStringLiteral("frmGeneral"), name);
-        if (!w)
-            qFatal("no control %s", qPrintable(name));
-        return w;
-    }
-    QLineEdit* field(const QString& name) const { return get<QLineEdit>(name); }
-    QComboBox* list(const QString& name) const { return get<QComboBox>(name); }
-    void click(const QString& name) const { get<QPushButton>(name)->click(); }
-    QString report(const QString& memo) const { return get<ReportBox>(memo)->report(); }
-    void open(const QString& group) const { get<QToolButton>(group)->click(); }
-    QStringList items(const QString& name) const
-    {
-        QStringList out;
-        for (int i = 0; i < list(name)->count(); ++i)
-            out << list(name)->itemText(i);
-        return out;
-    }
-    void chooseMaterial(const QString& text) const
-    {
-        QVERIFY2(tolvex::test::chooseMaterial(m_program->main(), text), qPrintable(text));
-    }
-    // Presses a button and gives the texts of the boxes it showed.
-    QStringList boxesOf(const QString& button) const
-    {
-        ModalWatcher watcher;
-        click(button);
-        return watcher.texts();
-    }
     TfrmGeneral* main() const { return qobject_cast<TfrmGeneral*>(m_program->main()); }
 
-    std::unique_ptr<ProgramFolder> m_folder;
-    std::unique_ptr<RunningProgram> m_program;
+    FreshProgram m_program;
+    PanelDriver d;
 };
 
 // A fresh program for every test function: each stands on its own.
 void TestTablePanelsI::init()
 {
-    m_folder = std::make_unique<ProgramFolder>();
-    m_program = std::make_unique<RunningProgram>();
+    d = PanelDriver(m_program.start());
     QVERIFY(main());
     main()->activateWindow();
 }
 
 void TestTablePanelsI::cleanup()
 {
-    m_program.reset();
-    m_folder.reset();
+    d = PanelDriver();
+    m_program.stop();
 }
 
 void TestTablePanelsI::layout_data()
 {
-    QTest::addColumn<QString>("group");
-    QTest::addColumn<QString>("panel");
-    QTest::addColumn<QString>("title");
-    QTest::addColumn<QString>("memo");
+    addColumns<QString, QString, QString, QString>({"group", "panel", "title", "memo"});
     QTest::newRow("I-beam") << "gbDvutavr"
                             << "pnlDvutavr"
                             << "RzLabel81"
@@ -134,19 +137,19 @@ void TestTablePanelsI::layout()
     QFETCH(QString, panel);
     QFETCH(QString, title);
     QFETCH(QString, memo);
-    open(group);
-    QWidget* p = get(panel);
+    d.open(group);
+    QWidget* p = d.get(panel);
     QVERIFY(p->isVisible());
     const QSize least = p->minimumSizeHint();
     QVERIFY2(least.width() <= 273 && least.height() <= 399,
              qPrintable(QStringLiteral("%1 x %2").arg(least.width()).arg(least.height())));
-    QVERIFY(get<QLabel>(title)->parentWidget() == p);
+    QVERIFY(d.get<QLabel>(title)->parentWidget() == p);
     for (QWidget* child : p->findChildren<QWidget*>()) {
         if (!child->isVisibleTo(p) || child->parentWidget() != p)
             continue;
         QVERIFY2(p->rect().contains(child->geometry()), qPrintable(child->objectName()));
     }
-    QVERIFY(get(memo)->height() >= 120);
+    QVERIFY(d.get(memo)->height() >= 120);
     // The buttons of the bottom row show their whole captions.
     for (QPushButton* b : p->findChildren<QPushButton*>())
         if (b->isVisibleTo(p))
@@ -154,191 +157,342 @@ void TestTablePanelsI::layout()
                      qPrintable(b->objectName()));
 }
 
+// The field texts and choices go to the calculator's core; its answer comes back to the
+// result field and the report box. The values themselves are pinned by the core tests.
+void TestTablePanelsI::wiring_data()
+{
+    addColumns<QString, ControlTexts, QString, QString, CoreCall>(
+        {"group", "settings", "button", "memo", "core"});
+    using namespace calc;
+
+    QTest::newRow("round bar, weight")
+        << "gbProkat"
+        << ControlTexts{{"RzComboBox1", Steel}, {"RzNumericEdit25", "20"}, {"RzNumericEdit26", "1"}}
+        << "RzBitBtn19"
+        << "RzMemo13" << CoreCall([](const PanelDriver& d) {
+               return answer(roundBarWeight(roundBar(d), density(7.85), Steel), "RzNumericEdit27");
+           });
+    QTest::newRow("round bar, length")
+        << "gbProkat"
+        << ControlTexts{{"RzComboBox1", Steel}, {"RzNumericEdit25", "20"}, {"RzNumericEdit27", "5"}}
+        << "RzBitBtn18"
+        << "RzMemo13" << CoreCall([](const PanelDriver& d) {
+               return answer(roundBarLength(roundBar(d), density(7.85), Steel), "RzNumericEdit26");
+           });
+    QTest::newRow("square bar, weight")
+        << "gbList"
+        << ControlTexts{{"RzComboBox1", Steel},
+                        {"RadioGroup3_item0", "1"},
+                        {"RzNumericEdit21", "10"},
+                        {"RzNumericEdit23", "1000"}}
+        << "RzBitBtn21"
+        << "RzMemo12" << CoreCall([](const PanelDriver& d) {
+               return answer(
+                   squareSheetWeight(Profile::Square, squareSheet(d), density(7.85), Steel),
+                   "RzNumericEdit24");
+           });
+    QTest::newRow("sheet, thickness")
+        << "gbList"
+        << ControlTexts{{"RzComboBox1", Steel},
+                        {"RadioGroup3_item1", "1"},
+                        {"RzNumericEdit21", "1000"},
+                        {"RzNumericEdit22", "2000"},
+                        {"RzNumericEdit24", "31,4"}}
+        << "RzBitBtn20"
+        << "RzMemo12" << CoreCall([](const PanelDriver& d) {
+               return answer(
+                   squareSheetLength(Profile::Sheet, squareSheet(d), density(7.85), Steel),
+                   "RzNumericEdit23");
+           });
+    QTest::newRow("pipe, outer diameter, weight and surface")
+        << "gbTruba" << ControlTexts{{"RzComboBox1", Steel},   {"rgTrubaDiametr_item0", "1"},
+                                     {"neDiametrTrubi", "57"}, {"RzNumericEdit18", "3,5"},
+                                     {"RzNumericEdit19", "1"}, {"cbTrubaSquare", "1"}}
+        << "RzBitBtn23"
+        << "RzMemo11" << CoreCall([](const PanelDriver& d) {
+               return answer(truba(DiameterKind::Outer, pipeFields(d), density(7.85), Steel,
+                                   MaterialSource::MaterialBox, true),
+                             "RzNumericEdit20");
+           });
+    QTest::newRow("pipe, inner diameter, length")
+        << "gbTruba"
+        << ControlTexts{{"RzComboBox1", Steel},
+                        {"rgTrubaDiametr_item1", "1"},
+                        {"neDiametrTrubi", "50"},
+                        {"RzNumericEdit18", "3,5"},
+                        {"RzNumericEdit20", "100"}}
+        << "RzBitBtn22"
+        << "RzMemo11" << CoreCall([](const PanelDriver& d) {
+               return answer(truba1(DiameterKind::Inner, pipeFields(d), density(7.85), Steel),
+                             "RzNumericEdit19");
+           });
+    // A group entry of the material box: the alloy box names the material.
+    QTest::newRow("pipe, alloy") << "gbTruba"
+                                 << ControlTexts{{"RzComboBox1", "Латуни (из списка)"},
+                                                 {"rgTrubaDiametr_item0", "1"},
+                                                 {"neDiametrTrubi", "57"},
+                                                 {"RzNumericEdit18", "3,5"},
+                                                 {"RzNumericEdit19", "1"},
+                                                 {"cbTrubaSquare", "1"}}
+                                 << "RzBitBtn23"
+                                 << "RzMemo11" << CoreCall([](const PanelDriver& d) {
+                                        return answer(
+                                            truba(DiameterKind::Outer, pipeFields(d), density(8.3),
+                                                  "Латунь литейная по ГОСТ 17711-72 ЛК80-3Л - 8,3",
+                                                  MaterialSource::AlloyBox, true),
+                                            "RzNumericEdit20");
+                                    });
+    QTest::newRow("I-beam, weight")
+        << "gbDvutavr" << ControlTexts{{"ComboBox10", "20а"}, {"RzNumericEdit28", "6"}}
+        << "RzBitBtn17"
+        << "RzMemo14" << CoreCall([](const PanelDriver& d) {
+               return answer(balka(7, "20а", perMetre(d, "RzNumericEdit28", "RzNumericEdit29")),
+                             "RzNumericEdit29");
+           });
+    QTest::newRow("channel, length")
+        << "gbShveler" << ControlTexts{{"ComboBox17", "6,5"}, {"RzNumericEdit4", "70,8"}}
+        << "RzBitBtn35"
+        << "RzMemo4" << CoreCall([](const PanelDriver& d) {
+               return answer(
+                   shvelerLength(1, "6,5", perMetre(d, "RzNumericEdit3", "RzNumericEdit4")),
+                   "RzNumericEdit3");
+           });
+    QTest::newRow("rail, weight")
+        << "gbRels" << ControlTexts{{"ComboBox16", "KP - 50"}, {"RzNumericEdit5", "12,5"}}
+        << "RzBitBtn34"
+        << "RzMemo5" << CoreCall([](const PanelDriver& d) {
+               return answer(rels(0, "KP - 50", perMetre(d, "RzNumericEdit5", "RzNumericEdit6")),
+                             "RzNumericEdit6");
+           });
+    QTest::newRow("equal-leg angle, weight")
+        << "gbUgolok"
+        << ControlTexts{{"RadioGroup4_item0", "1"},
+                        {"ComboBox12", "50"},
+                        {"ComboBox13", "5"},
+                        {"RzNumericEdit15", "6"}}
+        << "RzBitBtn25"
+        << "RzMemo10" << CoreCall([](const PanelDriver& d) {
+               const AngleSelection s{AngleType::EqualLeg, 7, -1, 2, "50", {}, "5"};
+               return answer(Ugolok(s, perMetre(d, "RzNumericEdit15", "RzNumericEdit16")),
+                             "RzNumericEdit16");
+           });
+    QTest::newRow("unequal-leg angle, length")
+        << "gbUgolok"
+        << ControlTexts{{"RadioGroup4_item1", "1"},
+                        {"ComboBox11", "140 х 90"},
+                        {"ComboBox13", "8"},
+                        {"RzNumericEdit16", "141"}}
+        << "RzBitBtn24"
+        << "RzMemo10" << CoreCall([](const PanelDriver& d) {
+               const AngleSelection s{AngleType::UnequalLeg, -1, 14, 0, {}, "140 х 90", "8"};
+               return answer(Ugolok1(s, perMetre(d, "RzNumericEdit15", "RzNumericEdit16")),
+                             "RzNumericEdit15");
+           });
+    QTest::newRow("square tube, weight")
+        << "gbTrubaKvadrat"
+        << ControlTexts{{"RzComboBox3", "40"}, {"RzComboBox4", "2.0"}, {"RzNumericEdit30", "6"}}
+        << "RzBitBtn41"
+        << "RzMemo2" << CoreCall([](const PanelDriver& d) {
+               const TubeChoice c{{6, 0}, {"40", "2.0"}};
+               return answer(squareTubeWeight(c, perMetre(d, "RzNumericEdit30", "RzNumericEdit31")),
+                             "RzNumericEdit31");
+           });
+    QTest::newRow("rectangular tube, length")
+        << "gbTrubaPryamugol"
+        << ControlTexts{{"RzComboBox5", "60"},
+                        {"RzComboBox6", "40"},
+                        {"RzComboBox7", "3.0"},
+                        {"RzNumericEdit33", "100"}}
+        << "RzBitBtn42"
+        << "RzMemo1" << CoreCall([](const PanelDriver& d) {
+               const TubeChoice c{{10, 2, 0}, {"60", "40", "3.0"}};
+               return answer(rectTubeLength(c, perMetre(d, "RzNumericEdit32", "RzNumericEdit33")),
+                             "RzNumericEdit32");
+           });
+    QTest::newRow("rectangular tube, weight")
+        << "gbTrubaPryamugol"
+        << ControlTexts{{"RzComboBox5", "60"},
+                        {"RzComboBox6", "40"},
+                        {"RzComboBox7", "3.0"},
+                        {"RzNumericEdit32", "23,2558139534884"}}
+        << "RzBitBtn43"
+        << "RzMemo1" << CoreCall([](const PanelDriver& d) {
+               const TubeChoice c{{10, 2, 0}, {"60", "40", "3.0"}};
+               return answer(rectTubeWeight(c, perMetre(d, "RzNumericEdit32", "RzNumericEdit33")),
+                             "RzNumericEdit33");
+           });
+    // The hexagon also shows the stored metres per tonne of its size.
+    QTest::newRow("hexagon, weight")
+        << "gbShestigran" << ControlTexts{{"ComboBox3", "21"}, {"RzNumericEdit11", "10"}}
+        << "RzBitBtn28"
+        << "RzMemo8" << CoreCall([](const PanelDriver& d) {
+               CoreAnswer a = answer(
+                   hexagonWeight({13, "21"}, perMetre(d, "RzNumericEdit11", "RzNumericEdit13")),
+                   "RzNumericEdit13");
+               a.shown.append({"RzNumericEdit12", hexagonMetresPerTonneText(13)});
+               return a;
+           });
+    QTest::newRow("hexagon, length")
+        << "gbShestigran" << ControlTexts{{"ComboBox3", "8"}, {"RzNumericEdit13", "1000"}}
+        << "RzBitBtn27"
+        << "RzMemo8" << CoreCall([](const PanelDriver& d) {
+               CoreAnswer a = answer(
+                   hexagonLength({0, "8"}, perMetre(d, "RzNumericEdit11", "RzNumericEdit13")),
+                   "RzNumericEdit11");
+               a.shown.append({"RzNumericEdit12", hexagonMetresPerTonneText(0)});
+               return a;
+           });
+    QTest::newRow("rebar, weight")
+        << "gbAtrmatura" << ControlTexts{{"ComboBox20", "6"}, {"RzNumericEdit1", "100"}}
+        << "RzBitBtn15"
+        << "RzMemo3" << CoreCall([](const PanelDriver& d) {
+               return answer(rebarWeight({0, "6"}, perMetre(d, "RzNumericEdit1", "RzNumericEdit2")),
+                             "RzNumericEdit2");
+           });
+    QTest::newRow("rebar, length")
+        << "gbAtrmatura" << ControlTexts{{"ComboBox20", "12"}, {"RzNumericEdit2", "100"}}
+        << "RzBitBtn14"
+        << "RzMemo3" << CoreCall([](const PanelDriver& d) {
+               return answer(
+                   rebarLength({3, "12"}, perMetre(d, "RzNumericEdit1", "RzNumericEdit2")),
+                   "RzNumericEdit1");
+           });
+    QTest::newRow("checker plate, weight")
+        << "gbListRiflen"
+        << ControlTexts{{"ComboBox18", "Ромбическое рифление 4,0"}, {"RzNumericEdit9", "10"}}
+        << "RzBitBtn30"
+        << "RzMemo7" << CoreCall([](const PanelDriver& d) {
+               return answer(checkerPlateWeight({2, "Ромбическое рифление 4,0"},
+                                                perMetre(d, "RzNumericEdit9", "RzNumericEdit10")),
+                             "RzNumericEdit10");
+           });
+    QTest::newRow("profiled sheet, area")
+        << "gbProfnastil" << ControlTexts{{"ComboBox19", "C21-1000-0,6"}, {"RzNumericEdit8", "100"}}
+        << "RzBitBtn31"
+        << "RzMemo6" << CoreCall([](const PanelDriver& d) {
+               return answer(profiledSheetArea({6, "C21-1000-0,6"},
+                                               perMetre(d, "RzNumericEdit7", "RzNumericEdit8")),
+                             "RzNumericEdit7");
+           });
+    QTest::newRow("fasteners")
+        << "gbMetizi"
+        << ControlTexts{{"ComboBox14", "10"}, {"ComboBox15", "50"}, {"RzNumericEdit14", "100"}}
+        << "RzBitBtn26"
+        << "RzMemo9" << CoreCall([](const PanelDriver& d) {
+               return answer(bolt({7, "10"}, {6, "50"}, d.text("RzNumericEdit14")), "RzLabel32");
+           });
+}
+
+void TestTablePanelsI::wiring()
+{
+    QFETCH(QString, group);
+    QFETCH(ControlTexts, settings);
+    QFETCH(QString, button);
+    QFETCH(QString, memo);
+    QFETCH(CoreCall, core);
+    checkWiring(d, group, settings, button, memo, core);
+}
+
 void TestTablePanelsI::pipeAtStart()
 {
-    open("gbTruba");
-    QVERIFY(!field("neDiametrTrubi")->isEnabled());
-    QCOMPARE(field("neDiametrTrubi")->text(), "0");
-    QVERIFY(!get<QCheckBox>("cbTrubaSquare")->isChecked());
-    QCOMPARE(get("cbTrubaSquare")->toolTip(),
+    d.open("gbTruba");
+    QVERIFY(!d.field("neDiametrTrubi")->isEnabled());
+    QCOMPARE(d.text("neDiametrTrubi"), "0");
+    QVERIFY(!d.get<QCheckBox>("cbTrubaSquare")->isChecked());
+    QCOMPARE(d.get("cbTrubaSquare")->toolTip(),
              "Включает в себя площадь торцов, наружнюю и внутреннюю поверхность трубы");
-    QVERIFY(!get<QRadioButton>("rgTrubaDiametr_item0")->isChecked());
-    QVERIFY(!get<QRadioButton>("rgTrubaDiametr_item1")->isChecked());
-    QVERIFY(!get("RzBitBtn53")->isVisibleTo(get("pnlTruba")));
+    QVERIFY(!d.get<QRadioButton>("rgTrubaDiametr_item0")->isChecked());
+    QVERIFY(!d.get<QRadioButton>("rgTrubaDiametr_item1")->isChecked());
+    QVERIFY(!d.get("RzBitBtn53")->isVisibleTo(d.get("pnlTruba")));
     // The disabled diameter field reads "0": both calculations stop at the refusal.
-    field("RzNumericEdit18")->setText("3,5");
-    field("RzNumericEdit19")->setText("1");
-    field("RzNumericEdit20")->setText("1");
-    QCOMPARE(boxesOf("RzBitBtn23"), QStringList{Refusal});
-    QCOMPARE(boxesOf("RzBitBtn22"), QStringList{Refusal});
-    QCOMPARE(field("RzNumericEdit20")->text(), "1");
+    d.field("RzNumericEdit18")->setText("3,5");
+    d.field("RzNumericEdit19")->setText("1");
+    d.field("RzNumericEdit20")->setText("1");
+    QCOMPARE(d.boxesOf("RzBitBtn23"), QStringList{Refusal});
+    QCOMPARE(d.boxesOf("RzBitBtn22"), QStringList{Refusal});
+    QCOMPARE(d.text("RzNumericEdit20"), "1");
 }
 
+// A diameter kind enables the diameter field; a refused field changes nothing; the
+// kind, the field's state and the check box survive opening the group again.
 void TestTablePanelsI::pipe()
 {
-    chooseMaterial(QStringLiteral("Сталь конструкционная - 7,85"));
-    open("gbTruba");
-    get<QRadioButton>("rgTrubaDiametr_item0")->click();
-    QVERIFY(field("neDiametrTrubi")->isEnabled());
-    typeInto(field("neDiametrTrubi"), "57");
-    typeInto(field("RzNumericEdit18"), "3,5");
-    typeInto(field("RzNumericEdit19"), "1");
-    click("RzBitBtn23");
-    QCOMPARE(field("RzNumericEdit20")->text(), "4,61786631141981");
-    const QString outer = Head + "Материал трубы: Сталь конструкционная - 7,85\r\n"
-                                 "внешний диаметр трубы 57 мм.,\r\nтолщина стенки трубы 3,5 мм.,"
-                                 "\r\nпри длине трубы в 1 м.,\r\n";
-    QCOMPARE(report("RzMemo11"), outer + "общий вес трубы составит: 4,6178663 кг.\r\n");
-    get<QCheckBox>("cbTrubaSquare")->click();
-    click("RzBitBtn23");
-    QCOMPARE(report("RzMemo11"), outer + "общий вес трубы составит: 4,6178663 кг.\r\n"
-                                         "общая поверхность трубы составит: 0,3373 кв.м.");
+    d.set({{"RzComboBox1", Steel}});
+    d.open("gbTruba");
+    d.set({{"rgTrubaDiametr_item0", "1"}});
+    QVERIFY(d.field("neDiametrTrubi")->isEnabled());
+    d.set({{"neDiametrTrubi", "57"}, {"RzNumericEdit18", "3,5"}, {"RzNumericEdit19", "1"}});
+    QCOMPARE(d.boxesOf("RzBitBtn23"), QStringList());
+    const QString report = d.report("RzMemo11");
+    QVERIFY(!report.isEmpty());
 
     // The wall reads "0": refused, nothing changes.
-    field("RzNumericEdit18")->setText("0");
-    field("RzNumericEdit20")->setText("100");
-    QCOMPARE(boxesOf("RzBitBtn22"), QStringList{Refusal});
-    QCOMPARE(field("RzNumericEdit19")->text(), "1");
-    QVERIFY(report("RzMemo11").endsWith("кв.м."));
-    field("RzNumericEdit18")->setText("3,5");
-    click("RzBitBtn22");
-    QCOMPARE(field("RzNumericEdit19")->text(), "21,6550227434484");
+    d.get<QCheckBox>("cbTrubaSquare")->click();
+    d.field("RzNumericEdit18")->setText("0");
+    d.field("RzNumericEdit20")->setText("100");
+    QCOMPARE(d.boxesOf("RzBitBtn22"), QStringList{Refusal});
+    QCOMPARE(d.boxesOf("RzBitBtn23"), QStringList{Refusal});
+    QCOMPARE(d.text("RzNumericEdit19"), "1");
+    QCOMPARE(d.text("RzNumericEdit20"), "100");
+    QCOMPARE(d.report("RzMemo11"), report);
 
-    // Inner 50 with the same wall: the same weight; the ticked box adds nothing.
-    get<QRadioButton>("rgTrubaDiametr_item1")->click();
-    typeInto(field("neDiametrTrubi"), "50");
-    field("RzNumericEdit19")->setText("1");
-    click("RzBitBtn23");
-    QCOMPARE(field("RzNumericEdit20")->text(), "4,61786631141981");
-    QCOMPARE(report("RzMemo11"),
-             Head + "Материал трубы: Сталь конструкционная - 7,85\r\n"
-                    "внутренний диаметр трубы 50 мм.,\r\nтолщина стенки трубы 3,5 мм.,\r\n"
-                    "при длине трубы в 1 м.,\r\nобщий вес трубы составит: 4,6178663 кг.\r\n");
-    // The diameter kind, the field's state and the check box survive opening the group.
-    open("gbTruba");
-    QVERIFY(field("neDiametrTrubi")->isEnabled());
-    QVERIFY(get<QCheckBox>("cbTrubaSquare")->isChecked());
-    QVERIFY(get<QRadioButton>("rgTrubaDiametr_item1")->isChecked());
-}
-
-void TestTablePanelsI::pipeAlloy()
-{
-    chooseMaterial(QStringLiteral("Латуни (из списка)"));
-    open("gbTruba");
-    get<QRadioButton>("rgTrubaDiametr_item0")->click();
-    field("neDiametrTrubi")->setText("57");
-    field("RzNumericEdit18")->setText("3,5");
-    field("RzNumericEdit19")->setText("1");
-    get<QCheckBox>("cbTrubaSquare")->setChecked(true); // no surface line all the same
-    click("RzBitBtn23");
-    // π × (57 − 3,5) × 3,5 mm² × 1 m × 8,3 g/cm³ = 4,882584762392917 kg; with an alloy
-    // the report takes the weight field's whole text, not its first nine characters.
-    QCOMPARE(field("RzNumericEdit20")->text(), QStringLiteral("4,88258476239292"));
-    QCOMPARE(report("RzMemo11"),
-             Head + "Материал трубы: Латунь литейная по ГОСТ 17711-72 ЛК80-3Л - 8,3\r\n"
-                    "внешний диаметр трубы 57 мм.,\r\nтолщина стенки трубы 3,5 мм.,\r\n"
-                    "при длине трубы в 1 м.,\r\nобщий вес трубы составит: 4,88258476239292 кг.");
+    d.set({{"rgTrubaDiametr_item1", "1"}});
+    d.open("gbTruba");
+    QVERIFY(d.field("neDiametrTrubi")->isEnabled());
+    QVERIFY(d.get<QCheckBox>("cbTrubaSquare")->isChecked());
+    QVERIFY(d.get<QRadioButton>("rgTrubaDiametr_item1")->isChecked());
 }
 
 // A diameter given without its kind is refused with a clear message.
 void TestTablePanelsI::pipeKindMissing()
 {
-    get<RadioGroup>("rgTrubaDiametr")->setItemIndex(-1);
-    open("gbTruba");
-    field("neDiametrTrubi")->setEnabled(true);
-    field("neDiametrTrubi")->setText("57");
-    field("RzNumericEdit18")->setText("3,5");
-    field("RzNumericEdit19")->setText("1");
-    field("RzNumericEdit20")->setText("5");
-    const QString before = report("RzMemo11");
+    d.get<RadioGroup>("rgTrubaDiametr")->setItemIndex(-1);
+    d.open("gbTruba");
+    d.field("neDiametrTrubi")->setEnabled(true);
+    d.field("neDiametrTrubi")->setText("57");
+    d.field("RzNumericEdit18")->setText("3,5");
+    d.field("RzNumericEdit19")->setText("1");
+    d.field("RzNumericEdit20")->setText("5");
+    const QString before = d.report("RzMemo11");
     const QString ask = "Укажите, какой диаметр трубы введен: \"Внешний\" или \"Внутренний\".";
-    QCOMPARE(boxesOf("RzBitBtn23"), QStringList{ask});
-    QCOMPARE(boxesOf("RzBitBtn22"), QStringList{ask});
-    QCOMPARE(field("RzNumericEdit20")->text(), "5");
-    QCOMPARE(field("RzNumericEdit19")->text(), "1");
-    QCOMPARE(report("RzMemo11"), before);
+    QCOMPARE(d.boxesOf("RzBitBtn23"), QStringList{ask});
+    QCOMPARE(d.boxesOf("RzBitBtn22"), QStringList{ask});
+    QCOMPARE(d.text("RzNumericEdit20"), "5");
+    QCOMPARE(d.text("RzNumericEdit19"), "1");
+    QCOMPARE(d.report("RzMemo11"), before);
 }
 
+// Each list holds its table's profiles, none chosen; choosing one moves the focus on to
+// the length (the channel and rail) or leaves it in the list (the I-beam).
 void TestTablePanelsI::beams_data()
 {
-    QTest::addColumn<QString>("group");
-    QTest::addColumn<QString>("list");
-    QTest::addColumn<int>("count");
-    QTest::addColumn<QString>("profile");
-    QTest::addColumn<bool>("focusMoves");
-    QTest::addColumn<QString>("given");
-    QTest::addColumn<QString>("value");
-    QTest::addColumn<QString>("button");
-    QTest::addColumn<QString>("result");
-    QTest::addColumn<QString>("expected");
-    QTest::addColumn<QString>("memo");
-    QTest::addColumn<QString>("report");
-
+    addColumns<QString, QString, QStringList, QString>({"group", "list", "profiles", "focused"});
     QTest::newRow("I-beam") << "gbDvutavr"
-                            << "ComboBox10" << 23 << "20а" << false << "RzNumericEdit28"
-                            << "6"
-                            << "RzBitBtn17"
-                            << "RzNumericEdit29"
-                            << "136,2"
-                            << "RzMemo14"
-                            << Head + "Номер профиля балки 20а\r\nпри длине балки в 6 м.,\r\n"
-                                      "общий вес балки составляет: 136,2 кг.";
+                            << "ComboBox10" << calc::sizeNames(calc::iBeamTable()) << "ComboBox10";
     QTest::newRow("channel") << "gbShveler"
-                             << "ComboBox17" << 22 << "6,5" << true << "RzNumericEdit3"
-                             << "12"
-                             << "RzBitBtn36"
-                             << "RzNumericEdit4"
-                             << "70,8"
-                             << "RzMemo4"
-                             << Head + "Номер профиля швеллера 6,5\r\nпри длине швеллера в 12 м.,"
-                                       "\r\nобщий вес швеллера составляет: 70,8 кг.";
-    QTest::newRow("rail weight") << "gbRels"
-                                 << "ComboBox16" << 11 << "KP - 50" << true << "RzNumericEdit5"
-                                 << "12,5"
-                                 << "RzBitBtn34"
-                                 << "RzNumericEdit6"
-                                 << "373,125"
-                                 << "RzMemo5"
-                                 << Head + "Тип рельса KP - 50\r\nпри длине рельса в 12,5 м.,\r\n"
-                                           "общий вес рельса составляет: 373,125 кг.";
+                             << "ComboBox17" << calc::sizeNames(calc::channelTable())
+                             << "RzNumericEdit3";
+    QTest::newRow("rail") << "gbRels"
+                          << "ComboBox16" << calc::sizeNames(calc::railTable()) << "RzNumericEdit5";
 }
 
 void TestTablePanelsI::beams()
 {
     QFETCH(QString, group);
     QFETCH(QString, list);
-    QFETCH(int, count);
-    QFETCH(QString, profile);
-    QFETCH(bool, focusMoves);
-    QFETCH(QString, given);
-    QFETCH(QString, value);
-    QFETCH(QString, button);
-    QFETCH(QString, result);
-    QFETCH(QString, expected);
-    QFETCH(QString, memo);
-    QFETCH(QString, report);
-    open(group);
-    QCOMPARE(items(list).size(), count);
-    QCOMPARE(this->list(list)->currentText(), QString());
-    this->list(list)->setFocus();
-    pick(this->list(list), items(list).indexOf(profile));
-    // The channel and rail move on to the length; the I-beam stays in its list.
-    const QString length = group == "gbDvutavr"   ? "RzNumericEdit28"
-                           : group == "gbShveler" ? "RzNumericEdit3"
-                                                  : "RzNumericEdit5";
-    QCOMPARE(main()->focusWidget(), focusMoves ? get(length) : get(list));
-    typeInto(field(given), value);
-    click(button);
-    QCOMPARE(field(result)->text(), expected);
-    QCOMPARE(this->report(memo), report);
+    QFETCH(QStringList, profiles);
+    QFETCH(QString, focused);
+    d.open(group);
+    QCOMPARE(d.items(list), profiles);
+    QCOMPARE(d.list(list)->currentText(), QString());
+    d.list(list)->setFocus();
+    pick(d.list(list), 1);
+    QCOMPARE(main()->focusWidget(), d.get(focused));
 }
 
 void TestTablePanelsI::beamRefusals_data()
 {
-    QTest::addColumn<QString>("group");
-    QTest::addColumn<QString>("tested");
-    QTest::addColumn<QString>("other");
-    QTest::addColumn<QString>("button");
+    addColumns<QString, QString, QString, QString>({"group", "tested", "other", "button"});
     QTest::newRow("I-beam weight") << "gbDvutavr"
                                    << "RzNumericEdit28"
                                    << "RzNumericEdit29"
@@ -371,153 +525,136 @@ void TestTablePanelsI::beamRefusals()
     QFETCH(QString, tested);
     QFETCH(QString, other);
     QFETCH(QString, button);
-    open(group);
-    field(other)->setText("7");
-    QCOMPARE(boxesOf(button), QStringList{Refusal});
-    QCOMPARE(field(tested)->text(), "0");
-    QCOMPARE(field(other)->text(), "7");
+    d.open(group);
+    d.field(other)->setText("7");
+    QCOMPARE(d.boxesOf(button), QStringList{Refusal});
+    QCOMPARE(d.field(tested)->text(), "0");
+    QCOMPARE(d.field(other)->text(), "7");
 }
 
 void TestTablePanelsI::railNotANumber()
 {
-    open("gbRels");
-    pick(list("ComboBox16"), 0);
-    field("RzNumericEdit6")->setText("9");
-    field("RzNumericEdit5")->clear();
+    d.open("gbRels");
+    pick(d.list("ComboBox16"), 0);
+    d.field("RzNumericEdit6")->setText("9");
+    d.field("RzNumericEdit5")->clear();
     {
         ModalWatcher watcher;
-        click("RzBitBtn34");
+        d.click("RzBitBtn34");
         QCOMPARE(watcher.seen().size(), 1);
         QCOMPARE(watcher.seen().first().caption, "Error");
     }
-    QCOMPARE(field("RzNumericEdit6")->text(), "9");
+    QCOMPARE(d.text("RzNumericEdit6"), "9");
     // No rail chosen: the rail is asked for; no field and no report changes.
-    open("gbRels");
-    field("RzNumericEdit6")->setText("9");
-    const QString before = report("RzMemo5");
+    d.open("gbRels");
+    d.field("RzNumericEdit6")->setText("9");
+    const QString before = d.report("RzMemo5");
     {
         ModalWatcher watcher;
-        click("RzBitBtn33");
+        d.click("RzBitBtn33");
         QCOMPARE(watcher.seen().size(), 1);
         QCOMPARE(watcher.seen().first().caption, "Information");
         QCOMPARE(watcher.seen().first().text, "Выберите тип рельса из списка.");
     }
-    QCOMPARE(field("RzNumericEdit5")->text(), "0");
-    QCOMPARE(report("RzMemo5"), before);
+    QCOMPARE(d.text("RzNumericEdit5"), "0");
+    QCOMPARE(d.report("RzMemo5"), before);
 }
 
 void TestTablePanelsI::angleLists()
 {
-    open("gbUgolok");
-    QCOMPARE(items("ComboBox12").size(), 23);
-    QCOMPARE(items("ComboBox11").size(), 19);
-    QCOMPARE(get("RadioGroup4")->toolTip(), "Выберите тип уголка");
-    QCOMPARE(get<QRadioButton>("RadioGroup4_item0")->text(), "Равнополочный");
-    QCOMPARE(get<QRadioButton>("RadioGroup4_item1")->text(), "Неравнополочный");
+    d.open("gbUgolok");
+    QCOMPARE(d.items("ComboBox12"), calc::angleSizeTexts(calc::equalLegAngles()));
+    QCOMPARE(d.items("ComboBox11"), calc::angleSizeTexts(calc::unequalLegAngles()));
+    QCOMPARE(d.get("RadioGroup4")->toolTip(), "Выберите тип уголка");
+    QCOMPARE(d.get<QRadioButton>("RadioGroup4_item0")->text(), "Равнополочный");
+    QCOMPARE(d.get<QRadioButton>("RadioGroup4_item1")->text(), "Неравнополочный");
 
-    get<QRadioButton>("RadioGroup4_item0")->click();
-    QVERIFY(list("ComboBox12")->isVisible() && list("ComboBox12")->isEnabled());
-    QVERIFY(!list("ComboBox11")->isVisible() && !list("ComboBox11")->isEnabled());
+    d.get<QRadioButton>("RadioGroup4_item0")->click();
+    QVERIFY(d.list("ComboBox12")->isVisible() && d.list("ComboBox12")->isEnabled());
+    QVERIFY(!d.list("ComboBox11")->isVisible() && !d.list("ComboBox11")->isEnabled());
     // An equal-leg width refills the thicknesses but keeps the fields.
-    field("RzNumericEdit15")->setText("4");
-    field("RzNumericEdit16")->setText("5");
-    pick(list("ComboBox12"), items("ComboBox12").indexOf("28"));
-    QCOMPARE(items("ComboBox13"), QStringList{"3"});
-    QCOMPARE(list("ComboBox13")->currentText(), QString());
-    QCOMPARE(field("RzNumericEdit15")->text(), "4");
-    QCOMPARE(field("RzNumericEdit16")->text(), "5");
+    d.field("RzNumericEdit15")->setText("4");
+    d.field("RzNumericEdit16")->setText("5");
+    pick(d.list("ComboBox12"), 2);
+    const QStringList thicknesses = calc::angleThicknessTexts(calc::equalLegAngles(), 2);
+    QCOMPARE(d.items("ComboBox13"), thicknesses);
+    QCOMPARE(d.list("ComboBox13")->currentText(), QString());
+    QCOMPARE(d.text("RzNumericEdit15"), "4");
+    QCOMPARE(d.text("RzNumericEdit16"), "5");
     // A thickness moves the focus to the length.
-    list("ComboBox13")->setFocus();
-    pick(list("ComboBox13"), 0);
-    QCOMPARE(main()->focusWidget(), get("RzNumericEdit15"));
+    d.list("ComboBox13")->setFocus();
+    pick(d.list("ComboBox13"), 0);
+    QCOMPARE(main()->focusWidget(), d.get("RzNumericEdit15"));
 
     // Switching the type: the other list, thickness text emptied (items stay), fields "0".
-    get<QRadioButton>("RadioGroup4_item1")->click();
-    QVERIFY(list("ComboBox11")->isVisible() && list("ComboBox11")->isEnabled());
-    QVERIFY(!list("ComboBox12")->isVisible());
-    QCOMPARE(list("ComboBox13")->currentText(), QString());
-    QCOMPARE(items("ComboBox13"), QStringList{"3"});
-    QCOMPARE(field("RzNumericEdit15")->text(), "0");
-    QCOMPARE(field("RzNumericEdit16")->text(), "0");
+    d.get<QRadioButton>("RadioGroup4_item1")->click();
+    QVERIFY(d.list("ComboBox11")->isVisible() && d.list("ComboBox11")->isEnabled());
+    QVERIFY(!d.list("ComboBox12")->isVisible());
+    QCOMPARE(d.list("ComboBox13")->currentText(), QString());
+    QCOMPARE(d.items("ComboBox13"), thicknesses);
+    QCOMPARE(d.text("RzNumericEdit15"), "0");
+    QCOMPARE(d.text("RzNumericEdit16"), "0");
     // An unequal-leg size resets the fields.
-    field("RzNumericEdit15")->setText("4");
-    field("RzNumericEdit16")->setText("5");
-    pick(list("ComboBox11"), items("ComboBox11").indexOf("70 х 45"));
-    QCOMPARE(items("ComboBox13"), QStringList{"5"});
-    QCOMPARE(field("RzNumericEdit15")->text(), "0");
-    QCOMPARE(field("RzNumericEdit16")->text(), "0");
+    d.field("RzNumericEdit15")->setText("4");
+    d.field("RzNumericEdit16")->setText("5");
+    pick(d.list("ComboBox11"), 7);
+    QCOMPARE(d.items("ComboBox13"), calc::angleThicknessTexts(calc::unequalLegAngles(), 7));
+    QCOMPARE(d.text("RzNumericEdit15"), "0");
+    QCOMPARE(d.text("RzNumericEdit16"), "0");
 }
 
+// Opened again, nothing chosen: the profile is asked for; no field or report changes.
 void TestTablePanelsI::angles()
 {
-    open("gbUgolok");
-    get<QRadioButton>("RadioGroup4_item0")->click();
-    pick(list("ComboBox12"), items("ComboBox12").indexOf("50"));
-    pick(list("ComboBox13"), items("ComboBox13").indexOf("5"));
-    typeInto(field("RzNumericEdit15"), "6");
-    click("RzBitBtn25");
-    QCOMPARE(field("RzNumericEdit16")->text(), "22,62");
-    QCOMPARE(report("RzMemo10"), Head + "Уголок равнополочный \r\nширина полки уголка: 50 мм.\r\n"
-                                        "толщина уголка: 5 мм.\r\nпри длине уголка в 6 м.,\r\n"
-                                        "общий вес уголка составит: 22,62 кг.");
-
-    get<QRadioButton>("RadioGroup4_item1")->click();
-    pick(list("ComboBox11"), items("ComboBox11").indexOf("140 х 90"));
-    pick(list("ComboBox13"), items("ComboBox13").indexOf("8"));
-    typeInto(field("RzNumericEdit15"), "1");
-    click("RzBitBtn25");
-    QCOMPARE(field("RzNumericEdit16")->text(), "14,1");
-    typeInto(field("RzNumericEdit16"), "141");
-    click("RzBitBtn24");
-    QCOMPARE(field("RzNumericEdit15")->text(), "10");
-    QCOMPARE(report("RzMemo10"), Head + "Уголок: неравнополочный \r\nтип уголка: 140 х 90\r\n"
-                                        "толщина уголка: 8 мм.\r\nпри весе уголка в 141 кг.,\r\n"
-                                        "длина уголка составит: 10 м.");
-    // Opened again, nothing chosen: the profile is asked for; no field or report changes.
-    const QString before = report("RzMemo10");
-    open("gbUgolok");
-    field("RzNumericEdit15")->setText("2");
-    field("RzNumericEdit16")->setText("3");
-    QCOMPARE(boxesOf("RzBitBtn25"), QStringList{"Выберите профиль из списка."});
-    QCOMPARE(field("RzNumericEdit16")->text(), "3");
-    QCOMPARE(report("RzMemo10"), before);
+    d.open("gbUgolok");
+    d.set({{"RadioGroup4_item0", "1"},
+           {"ComboBox12", "50"},
+           {"ComboBox13", "5"},
+           {"RzNumericEdit15", "6"}});
+    QCOMPARE(d.boxesOf("RzBitBtn25"), QStringList());
+    const QString before = d.report("RzMemo10");
+    QVERIFY(!before.isEmpty());
+    d.open("gbUgolok");
+    d.field("RzNumericEdit15")->setText("2");
+    d.field("RzNumericEdit16")->setText("3");
+    QCOMPARE(d.boxesOf("RzBitBtn25"), QStringList{"Выберите профиль из списка."});
+    QCOMPARE(d.text("RzNumericEdit16"), "3");
+    QCOMPARE(d.report("RzMemo10"), before);
 }
 
 void TestTablePanelsI::angleFailures()
 {
-    open("gbUgolok");
-    field("RzNumericEdit16")->setText("5");
-    QCOMPARE(boxesOf("RzBitBtn25"), QStringList{Refusal});
-    QCOMPARE(field("RzNumericEdit16")->text(), "5");
+    d.open("gbUgolok");
+    d.field("RzNumericEdit16")->setText("5");
+    QCOMPARE(d.boxesOf("RzBitBtn25"), QStringList{Refusal});
+    QCOMPARE(d.text("RzNumericEdit16"), "5");
     // Past the refusal rule, with no angle chosen, the profile is asked for before the
     // field is read.
-    field("RzNumericEdit15")->clear();
-    QCOMPARE(boxesOf("RzBitBtn25"), QStringList{"Выберите профиль из списка."});
-    get<QRadioButton>("RadioGroup4_item0")->click();
-    pick(list("ComboBox12"), items("ComboBox12").indexOf("50"));
-    pick(list("ComboBox13"), items("ComboBox13").indexOf("5"));
-    field("RzNumericEdit15")->clear();
+    d.field("RzNumericEdit15")->clear();
+    QCOMPARE(d.boxesOf("RzBitBtn25"), QStringList{"Выберите профиль из списка."});
+    d.get<QRadioButton>("RadioGroup4_item0")->click();
+    pick(d.list("ComboBox12"), d.items("ComboBox12").indexOf("50"));
+    pick(d.list("ComboBox13"), d.items("ComboBox13").indexOf("5"));
+    d.field("RzNumericEdit15")->clear();
     {
         ModalWatcher watcher;
-        click("RzBitBtn25");
+        d.click("RzBitBtn25");
         QCOMPARE(watcher.seen().size(), 1);
         QCOMPARE(watcher.seen().first().caption, "Error");
     }
-    field("RzNumericEdit16")->setText("-");
+    d.field("RzNumericEdit16")->setText("-");
     {
         ModalWatcher watcher;
-        click("RzBitBtn24");
+        d.click("RzBitBtn24");
         QCOMPARE(watcher.seen().size(), 1);
         QCOMPARE(watcher.seen().first().caption, "Error");
     }
-    QCOMPARE(field("RzNumericEdit15")->text(), "");
+    QCOMPARE(d.text("RzNumericEdit15"), "");
 }
 
 void TestTablePanelsI::groupOpeningResets_data()
 {
-    QTest::addColumn<QString>("group");
-    QTest::addColumn<QStringList>("lists");
-    QTest::addColumn<QStringList>("fields");
+    addColumns<QString, QStringList, QStringList>({"group", "lists", "fields"});
     QTest::newRow("I-beam") << "gbDvutavr" << QStringList{"ComboBox10"}
                             << QStringList{"RzNumericEdit28", "RzNumericEdit29"};
     QTest::newRow("channel") << "gbShveler" << QStringList{"ComboBox17"}
@@ -537,18 +674,18 @@ void TestTablePanelsI::groupOpeningResets()
     QFETCH(QStringList, lists);
     QFETCH(QStringList, fields);
     for (const QString& name : lists)
-        if (list(name)->count() > 0)
-            list(name)->setCurrentIndex(0);
+        if (d.list(name)->count() > 0)
+            d.list(name)->setCurrentIndex(0);
     for (const QString& name : fields)
-        field(name)->setText("12");
-    open("gbProkat");
+        d.field(name)->setText("12");
+    d.open("gbProkat");
     for (const QString& name : fields)
-        QCOMPARE(field(name)->text(), "12");
-    open(group);
+        QCOMPARE(d.field(name)->text(), "12");
+    d.open(group);
     for (const QString& name : lists)
-        QCOMPARE(list(name)->currentText(), QString());
+        QCOMPARE(d.list(name)->currentText(), QString());
     for (const QString& name : fields)
-        QCOMPARE(field(name)->text(), "0");
+        QCOMPARE(d.field(name)->text(), "0");
 }
 
 TOLVEX_TEST_MAIN(TestTablePanelsI)

@@ -19,8 +19,8 @@ class tst_numericEdit : public QObject
 private slots:
     void typing_data()
     {
-        QTest::addColumn<QStringList>("keys"); // one text per key; "kp" prefix: keypad key
-        QTest::addColumn<QString>("shown");
+        // keys: one text per key; "kp" prefix: keypad key
+        addColumns<QStringList, QString>({"keys", "shown"});
         QTest::newRow("keypad point") << QStringList{"4", "kp.", "8"} << "4,8";
         QTest::newRow("keypad comma") << QStringList{"0", "kp,", "0", "0", "1", "5"} << "0,0015";
         QTest::newRow("leading point") << QStringList{".", "5"} << ",5";
@@ -41,8 +41,7 @@ private slots:
 
     void pasting_data()
     {
-        QTest::addColumn<QString>("pasted");
-        QTest::addColumn<QString>("shown");
+        addColumns<QString, QString>({"pasted", "shown"});
         QTest::newRow("point") << "2.8"
                                << "2,8";
         QTest::newRow("point and exponent") << "1.5E-5"

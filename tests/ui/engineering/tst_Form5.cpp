@@ -39,24 +39,21 @@ private:
             QCoreApplication::processEvents();
         return !QApplication::activeModalWidget();
     }
-    template <typename T> T* get(const QString& name) const
-    {
-        return child<T>(m_window.get(), name);
-    }
     QStringList results() const
     {
-        return {get<QLabel>("lblStrength")->text(), get<QLabel>("lblDesignDiameter")->text(),
-                get<QLabel>("lblNominalDiameter")->text()};
+        return {d.get<QLabel>("lblStrength")->text(), d.get<QLabel>("lblDesignDiameter")->text(),
+                d.get<QLabel>("lblNominalDiameter")->text()};
     }
     void fill(const QStringList& values) const
     {
         for (int i = 0; i < 4; ++i)
-            get<QLineEdit>(QStringLiteral("RzNumericEdit%1").arg(i + 1))->setText(values[i]);
+            d.get<QLineEdit>(QStringLiteral("RzNumericEdit%1").arg(i + 1))->setText(values[i]);
     }
 
     StubWindowDirectory m_directory;
     LanguageState m_language;
     std::unique_ptr<QWidget> m_window;
+    PanelDriver d;
 };
 
 // A fresh window for every test function: each stands on its own.
@@ -66,6 +63,7 @@ void tst_Form5::init()
     m_language.setMarks(true, false);
     m_language.setMessage(419, QStringLiteral("Введите значение, отличное от нуля."));
     m_window.reset(createForm5({m_directory, m_language}));
+    d = PanelDriver(m_window.get());
     ModalWatcher watcher; // the disclaimer of the first showing
     m_window->show();
     m_window->activateWindow();
@@ -79,10 +77,7 @@ void tst_Form5::cleanup()
 
 void tst_Form5::examples_data()
 {
-    QTest::addColumn<QStringList>("inputs");
-    QTest::addColumn<bool>("english");
-    QTest::addColumn<QString>("box");
-    QTest::addColumn<QStringList>("lines");
+    addColumns<QStringList, bool, QString, QStringList>({"inputs", "english", "box", "lines"});
     const QStringList kept{"120 МПа", "103,00 мм.", "105,70 мм."};
     QTest::newRow("100/240/2/3") << QStringList{"100", "240", "2", "3"} << false << QString()
                                  << kept;
@@ -133,11 +128,11 @@ void tst_Form5::examples()
                                        : QStringLiteral("Введите значение, отличное от нуля."));
     if (!box.isEmpty()) {
         fill({"100", "240", "2", "3"});
-        get<QPushButton>("RzBitBtn1")->click();
+        d.get<QPushButton>("RzBitBtn1")->click();
     }
     fill(inputs);
     ModalWatcher watcher;
-    get<QPushButton>("RzBitBtn1")->click();
+    d.get<QPushButton>("RzBitBtn1")->click();
     if (box.isEmpty())
         QVERIFY(watcher.seen().isEmpty());
     else if (box != QLatin1String("*"))
@@ -150,14 +145,14 @@ void tst_Form5::examples()
 void tst_Form5::clearPutsFocusOnLoad()
 {
     fill({"100", "240", "2", "3"});
-    get<QPushButton>("RzBitBtn1")->click();
-    get<QPushButton>("RzBitBtn2")->setFocus();
-    get<QPushButton>("RzBitBtn2")->click();
+    d.get<QPushButton>("RzBitBtn1")->click();
+    d.get<QPushButton>("RzBitBtn2")->setFocus();
+    d.get<QPushButton>("RzBitBtn2")->click();
     for (int i = 1; i <= 4; ++i)
-        QCOMPARE(get<QLineEdit>(QStringLiteral("RzNumericEdit%1").arg(i))->text(),
+        QCOMPARE(d.get<QLineEdit>(QStringLiteral("RzNumericEdit%1").arg(i))->text(),
                  QStringLiteral("0"));
     QCOMPARE(results(), QStringList(3, QString()));
-    QCOMPARE(m_window->focusWidget(), get<QLineEdit>("RzNumericEdit1"));
+    QCOMPARE(m_window->focusWidget(), d.get<QLineEdit>("RzNumericEdit1"));
 }
 
 void tst_Form5::disclaimerNeverLoops()
@@ -165,7 +160,7 @@ void tst_Form5::disclaimerNeverLoops()
     ModalWatcher watcher;
     // A box of its own (the all-zero check) closes: no disclaimer follows.
     fill({"0", "0", "0", "0"});
-    get<QPushButton>("RzBitBtn1")->click();
+    d.get<QPushButton>("RzBitBtn1")->click();
     QVERIFY(settled());
     QCOMPARE(watcher.texts(), QStringList{QStringLiteral("Введите значение, отличное от нуля.")});
 
@@ -201,11 +196,11 @@ void tst_Form5::lookedAt()
     QCOMPARE(m_window->windowTitle(),
              QStringLiteral("Расчет номинального диаметра резьбы хвостовика крюка"));
     QCOMPARE(m_window->size(), QSize(484, 262));
-    QCOMPARE(get<QLabel>("RzLabel3")->text(), QStringLiteral("Коэффициент запаcа прочности, s"));
-    QCOMPARE(get<QLabel>("RzLabel1")->buddy(), get<QLineEdit>("RzNumericEdit1"));
+    QCOMPARE(d.get<QLabel>("RzLabel3")->text(), QStringLiteral("Коэффициент запаcа прочности, s"));
+    QCOMPARE(d.get<QLabel>("RzLabel1")->buddy(), d.get<QLineEdit>("RzNumericEdit1"));
     fill({"50", "300", "1,5", "2"});
     ModalWatcher watcher;
-    get<QPushButton>("RzBitBtn1")->click();
+    d.get<QPushButton>("RzBitBtn1")->click();
     saveShot(m_window.get(), QStringLiteral("Form5"));
     QVERIFY2(clippedWidgets(m_window.get()).isEmpty(),
              qPrintable(clippedWidgets(m_window.get()).join(QLatin1Char(' '))));

@@ -77,10 +77,8 @@ void tst_Form9::tabsAndGrid()
 
 void tst_Form9::pictureTexts_data()
 {
-    QTest::addColumn<int>("row");
-    QTest::addColumn<int>("column");
-    QTest::addColumn<QString>("start");
-    QTest::addColumn<int>("key"); // opened by this key in place of a click
+    // key: opened by this key in place of a click
+    addColumns<int, int, QString, int>({"row", "column", "start", "key"});
     QTest::newRow("1,1")
         << 1 << 1
         << "Канат двойной свивки типа ЛК-Р конструкции\n6х19(1+6+6/6)+1о.с\nГОСТ 2688-80\n"

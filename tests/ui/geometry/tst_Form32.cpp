@@ -49,13 +49,12 @@ private slots:
     void nothingClipped();
 
 private:
-    template <typename T> T* get(const QString& name) const { return child<T>(m_window, name); }
     ShaftStepTable* table() const { return m_window->table(); }
     QStringList values() const
     {
         QStringList out;
         for (const char* name : {"RzLabel8", "RzLabel9", "RzLabel10", "RzLabel11"})
-            out << get<QLabel>(QLatin1String(name))->text();
+            out << d.get<QLabel>(QLatin1String(name))->text();
         return out;
     }
     void pickSteel() const
@@ -64,7 +63,7 @@ private:
     }
     void click(const char* button) const
     {
-        QTest::mouseClick(get<QPushButton>(QLatin1String(button)), Qt::LeftButton);
+        QTest::mouseClick(d.get<QPushButton>(QLatin1String(button)), Qt::LeftButton);
     }
     // The three-step example typed in: Ø50 × 100, Ø40 × 60 with a bore of 20, a cone
     // Ø40 → Ø30 × 40.
@@ -95,16 +94,15 @@ private:
         }
     }
 
-    std::unique_ptr<ProgramFolder> m_folder;
-    std::unique_ptr<RunningProgram> m_program;
+    FreshProgram m_program;
     TForm32* m_window = nullptr;
+    PanelDriver d;
 };
 
 void tst_Form32::init()
 {
-    m_folder = std::make_unique<ProgramFolder>();
-    m_program = std::make_unique<RunningProgram>();
-    m_window = qobject_cast<TForm32*>(m_program->window(QStringLiteral("Form32")));
+    m_window = qobject_cast<TForm32*>(m_program.start(QStringLiteral("Form32")));
+    d = PanelDriver(m_window);
     QVERIFY(m_window);
     QCOMPARE(m_window->windowTitle(), QStringLiteral("Создание эскиза вала и расчет его массы"));
 }
@@ -112,15 +110,12 @@ void tst_Form32::init()
 void tst_Form32::cleanup()
 {
     setPrintTarget({});
-    m_program.reset();
-    m_folder.reset();
+    m_program.stop();
 }
 
 void tst_Form32::menuItems_data()
 {
-    QTest::addColumn<QString>("menu");
-    QTest::addColumn<QString>("item");
-    QTest::addColumn<QString>("caption");
+    addColumns<QString, QString, QString>({"menu", "item", "caption"});
     QTest::newRow("main menu") << "MainMenu1"
                                << "N32"
                                << "Расчеты валов";
@@ -159,7 +154,7 @@ void tst_Form32::newWindowSteel()
     pickSteel();
     QCOMPARE(values(),
              (QStringList{"100", "196,349540849362", "196,349540849362", "1,54134389566749"}));
-    QCOMPARE(get<QPlainTextEdit>(QStringLiteral("RzMemo1"))->toPlainText().split(u'\n').first(),
+    QCOMPARE(d.get<QPlainTextEdit>(QStringLiteral("RzMemo1"))->toPlainText().split(u'\n').first(),
              QStringLiteral("Ступень 1: цилиндр Ø50 мм, длина 100 мм"));
 }
 
@@ -170,7 +165,7 @@ void tst_Form32::threeSteps()
     // Volume π·92 833,3… mm³; surface (8 475 + 35·√1625)·π mm² (see the core test).
     QCOMPARE(values(),
              (QStringList{"200", "291,644518008252", "310,574554390189", "2,28940946636478"}));
-    const QString report = get<QPlainTextEdit>(QStringLiteral("RzMemo1"))->toPlainText();
+    const QString report = d.get<QPlainTextEdit>(QStringLiteral("RzMemo1"))->toPlainText();
     QVERIFY2(report.contains(QStringLiteral("Ступень 3: конус от Ø40 до Ø30 мм, длина 40 мм\n"
                                             "Ступень 2: сквозное отверстие Ø20 мм\n")),
              qPrintable(report));
@@ -192,7 +187,7 @@ void tst_Form32::stepButtons()
     QTest::keyClick(table(), Qt::Key_Left, Qt::AltModifier);
     QTRY_COMPARE(table()->selectedStep(), 0);
     QCOMPARE(table()->steps().front().kind, StepKind::Cone);
-    QVERIFY(!get<QPushButton>(QStringLiteral("RzBitBtn3"))->isEnabled());
+    QVERIFY(!d.get<QPushButton>(QStringLiteral("RzBitBtn3"))->isEnabled());
     QTest::keyClick(table(), Qt::Key_Right, Qt::AltModifier);
     QTRY_COMPARE(table()->selectedStep(), 1);
     click("RzBitBtn4");
@@ -213,20 +208,18 @@ void tst_Form32::stepButtons()
     // At most 50 steps; the last step stays.
     while (table()->rowCount() < 50)
         click("RzBitBtn1");
-    QVERIFY(!get<QPushButton>(QStringLiteral("RzBitBtn1"))->isEnabled());
+    QVERIFY(!d.get<QPushButton>(QStringLiteral("RzBitBtn1"))->isEnabled());
     QVERIFY(!table()->addStep());
     while (table()->rowCount() > 1)
         click("RzBitBtn2");
-    QVERIFY(!get<QPushButton>(QStringLiteral("RzBitBtn2"))->isEnabled());
+    QVERIFY(!d.get<QPushButton>(QStringLiteral("RzBitBtn2"))->isEnabled());
     QVERIFY(!table()->removeStep());
     m_window->close();
 }
 
 void tst_Form32::badInput_data()
 {
-    QTest::addColumn<int>("column");
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<QString>("problem");
+    addColumns<int, QString, QString>({"column", "text", "problem"});
 
     QTest::newRow("bore 45 in the 40 step")
         << int(ShaftColumn::Bore) << "45"
@@ -245,15 +238,15 @@ void tst_Form32::badInput()
     pickSteel();
     typeThreeSteps();
     table()->setCell(1, ShaftColumn(column), text);
-    auto* line = get<QLabel>(QStringLiteral("RzLabel3"));
+    auto* line = d.get<QLabel>(QStringLiteral("RzLabel3"));
     QCOMPARE(line->text(), problem);
     QVERIFY(!line->isHidden());
     QVERIFY(table()->isMarked(1, ShaftColumn(column)));
     QCOMPARE(values(), QStringList(4, QString()));
-    QVERIFY(get<QPlainTextEdit>(QStringLiteral("RzMemo1"))->toPlainText().isEmpty());
+    QVERIFY(d.get<QPlainTextEdit>(QStringLiteral("RzMemo1"))->toPlainText().isEmpty());
     QVERIFY(m_window->sketch()->steps().empty());
     for (const char* b : {"RzBitBtn5", "RzBitBtn6", "RzBitBtn7"})
-        QVERIFY(!get<QPushButton>(QLatin1String(b))->isEnabled());
+        QVERIFY(!d.get<QPushButton>(QLatin1String(b))->isEnabled());
     // The table keeps what was typed; putting the cell right brings the results back.
     QCOMPARE(table()->steps().size(), std::size_t(3));
     QCOMPARE(table()->item(1, column)->text(), text);
@@ -266,8 +259,8 @@ void tst_Form32::badInput()
 
 void tst_Form32::printedSheet_data()
 {
-    QTest::addColumn<int>("steps");
-    QTest::addColumn<QStringList>("expected"); // in the order printed
+    // expected: in the order printed
+    addColumns<int, QStringList>({"steps", "expected"});
     QTest::newRow("3") << 3
                        << QStringList{"Вал ступенчатый",
                                       "Ступень 1: цилиндр Ø50 мм, длина 100 мм",
@@ -292,7 +285,7 @@ void tst_Form32::printedSheet()
         typeThreeSteps();
     else
         typeSteps(steps);
-    const QString pdf = m_folder->file(QStringLiteral("shaft.pdf"));
+    const QString pdf = m_program.folder().file(QStringLiteral("shaft.pdf"));
     setPrintTarget(pdf);
     {
         ModalWatcher watcher;
@@ -322,7 +315,7 @@ void tst_Form32::sketchFiles()
     QFETCH(QString, name);
     m_window->show();
     typeThreeSteps();
-    const QString path = m_folder->file(name);
+    const QString path = m_program.folder().file(name);
     QVERIFY(m_window->saveSketch(path));
     if (name.endsWith(QStringLiteral(".png"))) {
         const QImage image(path);
@@ -341,19 +334,18 @@ void tst_Form32::sketchFiles()
 
 void tst_Form32::english()
 {
-    m_folder->addLanguageFiles();
-    m_program.reset();
-    m_program = std::make_unique<RunningProgram>();
-    m_window = qobject_cast<TForm32*>(m_program->window(QStringLiteral("Form32")));
+    m_program.folder().addLanguageFiles();
+    m_window = qobject_cast<TForm32*>(m_program.restart(QStringLiteral("Form32")));
+    d = PanelDriver(m_window);
     qobject_cast<TfrmGeneral*>(m_program->main())->chooseEnglish();
     QCOMPARE(m_window->windowTitle(), QStringLiteral("Stepped shaft: sketch and mass"));
     QCOMPARE(table()->horizontalHeaderItem(0)->text(), QStringLiteral("Kind"));
     QCOMPARE(table()->item(0, 0)->text(), QStringLiteral("Cylinder"));
-    QCOMPARE(get<QLabel>(QStringLiteral("RzLabel7"))->text(), QStringLiteral("Mass, kg:"));
-    QCOMPARE(get<QPlainTextEdit>(QStringLiteral("RzMemo1"))->toPlainText().split(u'\n').first(),
+    QCOMPARE(d.get<QLabel>(QStringLiteral("RzLabel7"))->text(), QStringLiteral("Mass, kg:"));
+    QCOMPARE(d.get<QPlainTextEdit>(QStringLiteral("RzMemo1"))->toPlainText().split(u'\n').first(),
              QStringLiteral("Step 1: cylinder Ø50 mm, length 100 mm"));
     table()->setCell(0, ShaftColumn::Length, QStringLiteral("-1"));
-    QCOMPARE(get<QLabel>(QStringLiteral("RzLabel3"))->text(),
+    QCOMPARE(d.get<QLabel>(QStringLiteral("RzLabel3"))->text(),
              QStringLiteral("Step 1: the length must be greater than zero."));
 }
 

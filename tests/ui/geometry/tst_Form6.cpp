@@ -43,7 +43,6 @@ private slots:
     void nothingClipped();
 
 private:
-    template <typename T> T* get(const QString& name) const { return child<T>(m_window, name); }
     // Shows every variant of every tab (each item of its radio group) and runs
     // `body(tab, item)` on it.
     template <typename Body> void forEachVariant(Body body) const
@@ -51,7 +50,7 @@ private:
         for (const auto& tab : geometry::blankTabs()) {
             m_window->showPage(tab.outerPage, tab.innerPage);
             const int items =
-                tab.radioGroup.isEmpty() ? 1 : get<RadioGroup>(tab.radioGroup)->items().size();
+                tab.radioGroup.isEmpty() ? 1 : d.get<RadioGroup>(tab.radioGroup)->items().size();
             for (int item = 0; item < items; ++item) {
                 if (!tab.radioGroup.isEmpty())
                     chooseRadio(tab.radioGroup, item);
@@ -61,14 +60,14 @@ private:
     }
     void chooseRadio(const QString& group, int item) const
     {
-        get<QRadioButton>(group + QStringLiteral("_item%1").arg(item))->click();
+        d.get<QRadioButton>(group + QStringLiteral("_item%1").arg(item))->click();
     }
     void fill(const QStringList& names, const QStringList& texts) const
     {
         for (int i = 0; i < names.size(); ++i)
-            get<QLineEdit>(names[i])->setText(texts[i]);
+            d.get<QLineEdit>(names[i])->setText(texts[i]);
     }
-    QString text(const QString& label) const { return get<QLabel>(label)->text(); }
+    QString text(const QString& label) const { return d.get<QLabel>(label)->text(); }
     void pickMaterial(const QString& entry) const
     {
         QVERIFY2(chooseMaterial(m_window, entry), qPrintable(entry));
@@ -78,27 +77,25 @@ private:
         chooseRadio(QStringLiteral("RzRadioGroup1"), 2);
         fill({"RzNumericEdit8", "RzNumericEdit9", "RzNumericEdit10", "RzNumericEdit11"},
              {"300", "400", "500", "2"});
-        QTest::mouseClick(get<QPushButton>(QStringLiteral("RzBitBtn1")), Qt::LeftButton);
+        QTest::mouseClick(d.get<QPushButton>(QStringLiteral("RzBitBtn1")), Qt::LeftButton);
     }
 
-    std::unique_ptr<ProgramFolder> m_folder;
-    std::unique_ptr<RunningProgram> m_program;
+    FreshProgram m_program;
     TForm6* m_window = nullptr;
+    PanelDriver d;
 };
 
 void tst_Form6::init()
 {
-    m_folder = std::make_unique<ProgramFolder>();
-    m_program = std::make_unique<RunningProgram>();
-    m_window = qobject_cast<TForm6*>(m_program->window(QStringLiteral("Form6")));
+    m_window = qobject_cast<TForm6*>(m_program.start(QStringLiteral("Form6")));
+    d = PanelDriver(m_window);
     QVERIFY(m_window);
     m_window->showPage(0, 0);
 }
 
 void tst_Form6::cleanup()
 {
-    m_program.reset();
-    m_folder.reset();
+    m_program.stop();
 }
 
 void tst_Form6::createdCleared()
@@ -124,11 +121,11 @@ void tst_Form6::createdCleared()
         QCOMPARE(group->itemIndex(), -1);
         QCOMPARE(group->title(), QStringLiteral("Выбор параметров"));
     }
-    QVERIFY(get<QWidget>(QStringLiteral("RzPanel2"))->isHidden());
-    QVERIFY(!get<QWidget>(QStringLiteral("RzPanel7"))->isHidden()); // no radio group
-    QVERIFY(get<QWidget>(QStringLiteral("RzComboBox2"))->isHidden());
-    QCOMPARE(get<QComboBox>(QStringLiteral("RzComboBox1"))->count(), 52);
-    QCOMPARE(get<QComboBox>(QStringLiteral("RzComboBox2"))->count(), 126);
+    QVERIFY(d.get<QWidget>(QStringLiteral("RzPanel2"))->isHidden());
+    QVERIFY(!d.get<QWidget>(QStringLiteral("RzPanel7"))->isHidden()); // no radio group
+    QVERIFY(d.get<QWidget>(QStringLiteral("RzComboBox2"))->isHidden());
+    QCOMPARE(d.get<QComboBox>(QStringLiteral("RzComboBox1"))->count(), 52);
+    QCOMPARE(d.get<QComboBox>(QStringLiteral("RzComboBox2"))->count(), 126);
     QCOMPARE(m_window->density(), 0.0);
     // Every variant's sketch is in the resources.
     const auto sketches = m_window->findChildren<SketchView*>();
@@ -141,7 +138,7 @@ void tst_Form6::triangleExample()
 {
     pickMaterial(QStringLiteral("Сталь конструкционная - 7,85"));
     computeTriangle();
-    QVERIFY(get<QWidget>(QStringLiteral("RzPanel4"))->isVisible());
+    QVERIFY(d.get<QWidget>(QStringLiteral("RzPanel4"))->isVisible());
     QCOMPARE(text("Label15"), QStringLiteral("Площадь составляет: 0,060 кв.м."));
     QCOMPARE(text("Label16"), QStringLiteral("Вес составляет: 0,942 кг."));
 }
@@ -154,15 +151,15 @@ void tst_Form6::radioChoiceClearsOtherTabs()
     chooseRadio(QStringLiteral("RzRadioGroup3"), 0);
     chooseRadio(QStringLiteral("RzRadioGroup3"), 1);
     QVERIFY(text("Label15").isEmpty());
-    QCOMPARE(get<QLineEdit>(QStringLiteral("RzNumericEdit8"))->text(), QStringLiteral("0"));
-    QVERIFY(get<QWidget>(QStringLiteral("RzPanel8"))->isHidden());
-    QVERIFY(get<QWidget>(QStringLiteral("RzPanel9"))->isVisible());
+    QCOMPARE(d.get<QLineEdit>(QStringLiteral("RzNumericEdit8"))->text(), QStringLiteral("0"));
+    QVERIFY(d.get<QWidget>(QStringLiteral("RzPanel8"))->isHidden());
+    QVERIFY(d.get<QWidget>(QStringLiteral("RzPanel9"))->isVisible());
 }
 
 void tst_Form6::computeWithoutChoiceDoesNothing()
 {
     m_window->showPage(0, 1);
-    QTest::mouseClick(get<QPushButton>(QStringLiteral("RzBitBtn4")), Qt::LeftButton);
+    QTest::mouseClick(d.get<QPushButton>(QStringLiteral("RzBitBtn4")), Qt::LeftButton);
     for (const char* line : {"Label22", "Label23", "Label27", "Label28"})
         QVERIFY(text(line).isEmpty());
 }
@@ -174,10 +171,10 @@ void tst_Form6::densitySurvivesHiding()
     QVERIFY(m_window->close());
     QVERIFY(m_window->isHidden());
     QVERIFY(text("Label16").isEmpty()); // closing clears
-    QCOMPARE(get<QLineEdit>(QStringLiteral("RzNumericEdit8"))->text(), QStringLiteral("0"));
+    QCOMPARE(d.get<QLineEdit>(QStringLiteral("RzNumericEdit8"))->text(), QStringLiteral("0"));
     m_window->showPage(-1, -1);
     QVERIFY(m_window->isVisible());
-    QCOMPARE(get<QComboBox>(QStringLiteral("RzComboBox1"))->currentText(),
+    QCOMPARE(d.get<QComboBox>(QStringLiteral("RzComboBox1"))->currentText(),
              QStringLiteral("Сталь конструкционная - 7,85"));
     computeTriangle();
     QCOMPARE(text("Label16"), QStringLiteral("Вес составляет: 0,942 кг."));
@@ -187,21 +184,21 @@ void tst_Form6::groupWaitsForAlloy()
 {
     pickMaterial(QStringLiteral("Сталь конструкционная - 7,85"));
     pickMaterial(QStringLiteral("Латуни (из списка)"));
-    auto* alloys = get<QComboBox>(QStringLiteral("RzComboBox2"));
+    auto* alloys = d.get<QComboBox>(QStringLiteral("RzComboBox2"));
     QVERIFY(alloys->isVisible());
-    QVERIFY(get<QWidget>(QStringLiteral("RzPanel1"))->isHidden());
+    QVERIFY(d.get<QWidget>(QStringLiteral("RzPanel1"))->isHidden());
     QCOMPARE(alloys->currentIndex(), 56);
     computeTriangle();
     QCOMPARE(text("Label16"), QStringLiteral("Вес составляет: 0,942 кг."));
     pick(alloys, 56); // 8,3
-    QTest::mouseClick(get<QPushButton>(QStringLiteral("RzBitBtn1")), Qt::LeftButton);
+    QTest::mouseClick(d.get<QPushButton>(QStringLiteral("RzBitBtn1")), Qt::LeftButton);
     QCOMPARE(text("Label16"), QStringLiteral("Вес составляет: 0,996 кг."));
 }
 
 void tst_Form6::emptyMaterialGivesZero()
 {
     pickMaterial(QStringLiteral("Сталь конструкционная - 7,85"));
-    auto* box = get<QComboBox>(QStringLiteral("RzComboBox1"));
+    auto* box = d.get<QComboBox>(QStringLiteral("RzComboBox1"));
     typeInto(box->lineEdit(), QStringLiteral("8,5"));
     QCOMPARE(m_window->density(), 8.5);
     {
@@ -223,7 +220,7 @@ void tst_Form6::impossibleTriangle()
     ModalWatcher watcher;
     chooseRadio(QStringLiteral("RzRadioGroup1"), 2);
     fill({"RzNumericEdit8", "RzNumericEdit9", "RzNumericEdit10"}, {"1", "2", "10"});
-    QTest::mouseClick(get<QPushButton>(QStringLiteral("RzBitBtn1")), Qt::LeftButton);
+    QTest::mouseClick(d.get<QPushButton>(QStringLiteral("RzBitBtn1")), Qt::LeftButton);
     QCOMPARE(watcher.texts(), QStringList{geometry::noTriangleText()});
     QVERIFY(text("Label15").isEmpty());
 }
@@ -238,15 +235,14 @@ void tst_Form6::englishLines()
     QCOMPARE(text("Label15"), QStringLiteral("Total area: 0,060 sqr.m."));
     QCOMPARE(text("Label16"), QStringLiteral("Total weight: 0,942 kg."));
     // The material lists are not translated.
-    QCOMPARE(get<QComboBox>(QStringLiteral("RzComboBox1"))->currentText(),
+    QCOMPARE(d.get<QComboBox>(QStringLiteral("RzComboBox1"))->currentText(),
              QStringLiteral("Сталь конструкционная - 7,85"));
 }
 
 void tst_Form6::menuEntryPoints_data()
 {
-    QTest::addColumn<int>("outer");
-    QTest::addColumn<int>("inner");
-    QTest::addColumn<QString>("sheet"); // the figure tab that must be shown
+    // sheet: the figure tab that must be shown
+    addColumns<int, int, QString>({"outer", "inner", "sheet"});
     QTest::newRow("triangle, right") << 0 << 1 << "TabSheet19";
     QTest::newRow("quadrilateral, rhombus") << 1 << 2 << "TabSheet6";
     QTest::newRow("trapezium") << 2 << -1 << "TabSheet16";
@@ -264,10 +260,10 @@ void tst_Form6::menuEntryPoints()
     m_window->showPage(outer, inner);
     QVERIFY(m_window->isVisible());
     QCOMPARE(m_window->outerTabs()->currentIndex(), outer);
-    QVERIFY(get<QWidget>(sheet)->isVisible());
+    QVERIFY(d.get<QWidget>(sheet)->isVisible());
     // "Общее меню" leaves the tabs as they are.
     m_window->showPage(-1, -1);
-    QVERIFY(get<QWidget>(sheet)->isVisible());
+    QVERIFY(d.get<QWidget>(sheet)->isVisible());
 }
 
 void tst_Form6::mainMenuItem()
@@ -277,8 +273,8 @@ void tst_Form6::mainMenuItem()
     QVERIFY(item);
     item->trigger(); // "Сектор" > "Сектор кольцевой"
     QVERIFY(m_window->isVisible());
-    QVERIFY(get<QWidget>(QStringLiteral("TabSheet8"))->isVisible());
-    QVERIFY(get<QWidget>(QStringLiteral("RzPanel21"))->isVisible());
+    QVERIFY(d.get<QWidget>(QStringLiteral("TabSheet8"))->isVisible());
+    QVERIFY(d.get<QWidget>(QStringLiteral("RzPanel21"))->isVisible());
 }
 
 void tst_Form6::badInput_data()
@@ -299,17 +295,17 @@ void tst_Form6::badInput()
     pickMaterial(QStringLiteral("Сталь конструкционная - 7,85"));
     forEachVariant([&](const auto& tab, int) {
         for (NumericEdit* field :
-             get<QWidget>(tab.sheetName)->template findChildren<NumericEdit*>())
+             d.get<QWidget>(tab.sheetName)->template findChildren<NumericEdit*>())
             if (field->isVisible())
                 field->setText(input);
-        QTest::mouseClick(get<QPushButton>(tab.computeButton), Qt::LeftButton);
-        for (QLabel* line : get<QWidget>(tab.sheetName)->template findChildren<QLabel*>()) {
+        QTest::mouseClick(d.get<QPushButton>(tab.computeButton), Qt::LeftButton);
+        for (QLabel* line : d.get<QWidget>(tab.sheetName)->template findChildren<QLabel*>()) {
             QVERIFY2(!line->text().contains("nan", Qt::CaseInsensitive), qPrintable(line->text()));
             QVERIFY2(!line->text().contains("inf", Qt::CaseInsensitive), qPrintable(line->text()));
         }
         if (input.isEmpty())
             for (NumericEdit* field :
-                 get<QWidget>(tab.sheetName)->template findChildren<NumericEdit*>())
+                 d.get<QWidget>(tab.sheetName)->template findChildren<NumericEdit*>())
                 if (field->isVisible())
                     QCOMPARE(field->text(), QStringLiteral("0")); // refilled
     });
@@ -322,9 +318,9 @@ void tst_Form6::nothingClipped()
     m_window->resize(m_window->size());
     forEachVariant([&](const auto& tab, int item) {
         for (const auto& v : geometry::blankVariants()) {
-            get<QLabel>(v.areaLine)
+            d.get<QLabel>(v.areaLine)
                 ->setText(QStringLiteral("Площадь составляет: 123456,789 кв.м."));
-            get<QLabel>(v.weightLine)->setText(QStringLiteral("Total weight: 1234567,891 kg."));
+            d.get<QLabel>(v.weightLine)->setText(QStringLiteral("Total weight: 1234567,891 kg."));
         }
         QApplication::processEvents();
         const QStringList clipped = clippedWidgets(m_window);

@@ -43,12 +43,11 @@ private slots:
     void wholeNumbersOnly();
 
 private:
-    template <typename T> T* get(const QString& name) const { return child<T>(m_window, name); }
     QStringList values() const
     {
         QStringList out;
         for (const char* name : {"Label6", "Label7", "Label8", "Label9"})
-            out << get<QLabel>(QLatin1String(name))->text();
+            out << d.get<QLabel>(QLatin1String(name))->text();
         return out;
     }
     void compute(geometry::Solid kind, const QStringList& texts)
@@ -56,33 +55,31 @@ private:
         const auto& page = geometry::solidPages()[std::size_t(kind)];
         m_window->showPage(page.outerPage, page.innerPage);
         for (int i = 0; i < texts.size(); ++i)
-            get<QLineEdit>(page.inputs[std::size_t(i)].fieldName)->setText(texts[i]);
-        QTest::mouseClick(get<QPushButton>(QStringLiteral("RzBitBtn1")), Qt::LeftButton);
+            d.get<QLineEdit>(page.inputs[std::size_t(i)].fieldName)->setText(texts[i]);
+        QTest::mouseClick(d.get<QPushButton>(QStringLiteral("RzBitBtn1")), Qt::LeftButton);
     }
     void pickSteel() const
     {
         QVERIFY(chooseMaterial(m_window, QStringLiteral("Сталь конструкционная - 7,85")));
     }
 
-    std::unique_ptr<ProgramFolder> m_folder;
-    std::unique_ptr<RunningProgram> m_program;
+    FreshProgram m_program;
     TfrmVolume* m_window = nullptr;
+    PanelDriver d;
 };
 
 Q_DECLARE_METATYPE(tolvex::geometry::Solid)
 
 void tst_frmVolume::init()
 {
-    m_folder = std::make_unique<ProgramFolder>();
-    m_program = std::make_unique<RunningProgram>();
-    m_window = qobject_cast<TfrmVolume*>(m_program->window(QStringLiteral("frmVolume")));
+    m_window = qobject_cast<TfrmVolume*>(m_program.start(QStringLiteral("frmVolume")));
+    d = PanelDriver(m_window);
     QVERIFY(m_window);
 }
 
 void tst_frmVolume::cleanup()
 {
-    m_program.reset();
-    m_folder.reset();
+    m_program.stop();
 }
 
 void tst_frmVolume::created()
@@ -98,7 +95,7 @@ void tst_frmVolume::created()
     QCOMPARE(fields.size(), 37);
     for (NumericEdit* field : fields)
         QCOMPARE(field->text(), QStringLiteral("0"));
-    QCOMPARE(get<QLabel>(QStringLiteral("Label4"))->text(),
+    QCOMPARE(d.get<QLabel>(QStringLiteral("Label4"))->text(),
              QStringLiteral("Объём тела составляет, куб.м: "));
     for (SketchView* sketch : m_window->findChildren<SketchView*>())
         QVERIFY2(sketch->isValid(), qPrintable(sketch->resourcePath()));
@@ -110,9 +107,7 @@ void tst_frmVolume::created()
 
 void tst_frmVolume::examples_data()
 {
-    QTest::addColumn<geometry::Solid>("kind");
-    QTest::addColumn<QStringList>("fields");
-    QTest::addColumn<QStringList>("lines");
+    addColumns<geometry::Solid, QStringList, QStringList>({"kind", "fields", "lines"});
     using geometry::Solid;
     QTest::newRow("prism") << Solid::Prizma << QStringList{"400", "10000", "100"}
                            << QStringList{"0,04", "0,06", "0,001", "7,85"};
@@ -168,11 +163,11 @@ void tst_frmVolume::segmentWithoutRadii()
 void tst_frmVolume::clearAndClose()
 {
     compute(geometry::Solid::Cilindr, {"100", "200"});
-    QTest::mouseClick(get<QPushButton>(QStringLiteral("RzBitBtn2")), Qt::LeftButton);
+    QTest::mouseClick(d.get<QPushButton>(QStringLiteral("RzBitBtn2")), Qt::LeftButton);
     QCOMPARE(values(), QStringList(4, "0"));
-    QCOMPARE(get<QLineEdit>(QStringLiteral("RzNumericEdit14"))->text(), QStringLiteral("0"));
+    QCOMPARE(d.get<QLineEdit>(QStringLiteral("RzNumericEdit14"))->text(), QStringLiteral("0"));
     compute(geometry::Solid::Cilindr, {"100", "200"});
-    QTest::mouseClick(get<QPushButton>(QStringLiteral("RzBitBtn3")), Qt::LeftButton);
+    QTest::mouseClick(d.get<QPushButton>(QStringLiteral("RzBitBtn3")), Qt::LeftButton);
     QVERIFY(m_window->isHidden());
     QCOMPARE(values(), QStringList(4, "0"));
     // Selecting tabs clears nothing.
@@ -193,8 +188,7 @@ void tst_frmVolume::densitySurvivesHiding()
 
 void tst_frmVolume::baseDialogs_data()
 {
-    QTest::addColumn<QString>("button");
-    QTest::addColumn<QString>("dialog");
+    addColumns<QString, QString>({"button", "dialog"});
     QTest::newRow("area") << "RzBitBtn5"
                           << "frmSquareCalc";
     QTest::newRow("perimeter") << "RzBitBtn4"
@@ -217,11 +211,11 @@ void tst_frmVolume::baseDialogs()
         shown = d->sideAField()->text();
         d->findChild<QPushButton*>(QStringLiteral("RzBitBtn1"))->click();
     });
-    QTest::mouseClick(get<QToolButton>(button), Qt::LeftButton);
+    QTest::mouseClick(d.get<QToolButton>(button), Qt::LeftButton);
     QCOMPARE(seen, dialog);
     QCOMPARE(shown, QStringLiteral("100"));
-    QCOMPARE(get<QLineEdit>(QStringLiteral("RzNumericEdit2"))->text(), QStringLiteral("10000"));
-    QCOMPARE(get<QLineEdit>(QStringLiteral("RzNumericEdit1"))->text(), QStringLiteral("400"));
+    QCOMPARE(d.get<QLineEdit>(QStringLiteral("RzNumericEdit2"))->text(), QStringLiteral("10000"));
+    QCOMPARE(d.get<QLineEdit>(QStringLiteral("RzNumericEdit1"))->text(), QStringLiteral("400"));
 }
 
 void tst_frmVolume::baseDialogCancel()
@@ -236,9 +230,9 @@ void tst_frmVolume::baseDialogCancel()
     QCOMPARE(dialog->sideAField()->text(), QStringLiteral("(1\u00a0500)"));
     QCOMPARE(dialog->sideBField()->text(), QStringLiteral("1\u00a0234\u00a0567"));
     ModalWatcher watcher; // rejects the dialog
-    QTest::mouseClick(get<QToolButton>(QStringLiteral("RzBitBtn5")), Qt::LeftButton);
+    QTest::mouseClick(d.get<QToolButton>(QStringLiteral("RzBitBtn5")), Qt::LeftButton);
     QCOMPARE(watcher.closedDialogs(), QStringList{"frmSquareCalc"});
-    QCOMPARE(get<QLineEdit>(QStringLiteral("RzNumericEdit2"))->text(), QStringLiteral("0"));
+    QCOMPARE(d.get<QLineEdit>(QStringLiteral("RzNumericEdit2"))->text(), QStringLiteral("0"));
     QCOMPARE(dialog->sideA(), 1500 * -1); // kept between uses
 }
 
@@ -264,7 +258,7 @@ void tst_frmVolume::badInput()
             QVERIFY2(!line.contains("inf", Qt::CaseInsensitive), qPrintable(line));
         }
         if (input.isEmpty())
-            QCOMPARE(get<QLineEdit>(page.inputs.front().fieldName)->text(), QStringLiteral("0"));
+            QCOMPARE(d.get<QLineEdit>(page.inputs.front().fieldName)->text(), QStringLiteral("0"));
     }
 }
 
@@ -273,7 +267,7 @@ void tst_frmVolume::nothingClipped()
     for (const auto& page : geometry::solidPages()) {
         m_window->showPage(page.outerPage, page.innerPage);
         for (const char* name : {"Label6", "Label7", "Label8", "Label9"})
-            get<QLabel>(QLatin1String(name))->setText(QStringLiteral("1,2345"));
+            d.get<QLabel>(QLatin1String(name))->setText(QStringLiteral("1,2345"));
         QApplication::processEvents();
         const QStringList clipped = clippedWidgets(m_window);
         QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(", ")));
@@ -285,9 +279,7 @@ void tst_frmVolume::nothingClipped()
 // while typing, so "12,5" never becomes a silent 0.
 void tst_frmVolume::wholeNumbersOnly_data()
 {
-    QTest::addColumn<QString>("typed");
-    QTest::addColumn<QString>("shown");
-    QTest::addColumn<qint64>("value");
+    addColumns<QString, QString, qint64>({"typed", "shown", "value"});
     QTest::newRow("12,5") << "12,5"
                           << "125" << qint64(125);
     QTest::newRow("12.5") << "12.5"

@@ -51,11 +51,8 @@ private slots:
     // are caught.
     void aboutBoxClicks_data()
     {
-        QTest::addColumn<QString>("label");
-        QTest::addColumn<Qt::MouseButton>("button");
-        QTest::addColumn<bool>("doubleClick");
-        QTest::addColumn<QList<QUrl>>("opened");
-        QTest::addColumn<QString>("boxCaption");
+        addColumns<QString, Qt::MouseButton, bool, QList<QUrl>, QString>(
+            {"label", "button", "doubleClick", "opened", "boxCaption"});
         const Qt::MouseButton left = Qt::LeftButton;
         QTest::newRow("e-mail click") << "Label1" << left << false << QList<QUrl>{Mail} << "";
         QTest::newRow("e-mail double-click")
@@ -107,8 +104,7 @@ private slots:
 
     void history_data()
     {
-        QTest::addColumn<bool>("online");
-        QTest::addColumn<QList<QUrl>>("opened");
+        addColumns<bool, QList<QUrl>>({"online", "opened"});
         QTest::newRow("online: web page after") << true << QList<QUrl>{WebPage};
         QTest::newRow("offline: nothing") << false << QList<QUrl>{};
     }
@@ -143,8 +139,7 @@ private slots:
     // Either button records the answer; closing by the title bar or Escape does not.
     void subscription_data()
     {
-        QTest::addColumn<QString>("action");
-        QTest::addColumn<QString>("email");
+        addColumns<QString, QString>({"action", "email"});
         QTest::newRow("Подтвердить подписку") << "RzBitBtn1"
                                               << "1";
         QTest::newRow("Не хочу подписываться") << "RzBitBtn2"

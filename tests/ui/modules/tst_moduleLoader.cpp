@@ -20,12 +20,10 @@ class TestModuleLoader : public QObject
 private slots:
     void modules_data()
     {
-        QTest::addColumn<QString>("placed"); // stand-in library put into the folder
-        QTest::addColumn<bool>("nonferrous");
-        QTest::addColumn<QString>("languageText"); // LNG_42x of an applied language file
-        QTest::addColumn<QStringList>("calls");
-        QTest::addColumn<QString>("box");
-        QTest::addColumn<QList<WindowId>>("shown");
+        // placed: stand-in library put into the folder
+        // languageText: LNG_42x of an applied language file
+        addColumns<QString, bool, QString, QStringList, QString, QList<WindowId>>(
+            {"placed", "nonferrous", "languageText", "calls", "box", "shown"});
 
         // "CreateMyFormVoltmod", then "CreateMyForm2" … "CreateMyForm41".
         QStringList all{"CreateMyFormVoltmod"};
@@ -107,9 +105,7 @@ private slots:
 
     void descriptionWindows_data()
     {
-        QTest::addColumn<bool>("nonferrous");
-        QTest::addColumn<QString>("caption");
-        QTest::addColumn<QSize>("client");
+        addColumns<bool, QString, QSize>({"nonferrous", "caption", "client"});
         QTest::newRow("Form21") << false << "Модуль \"Электротехника\"" << QSize(688, 446);
         QTest::newRow("Form23") << true << "Алюминий и медь" << QSize(691, 361);
     }

@@ -84,8 +84,7 @@ class TestSteelWindows : public QObject
 private slots:
     void pageLookup_data()
     {
-        QTest::addColumn<QString>("node");
-        QTest::addColumn<QList<int>>("pages");
+        addColumns<QString, QList<int>>({"node", "pages"});
         QTest::newRow("doubled name opens both pages") << "ВСт6пс" << QList<int>{628, 629};
         QTest::newRow("first page") << "08" << QList<int>{1};
         QTest::newRow("last page") << "ШХ4" << QList<int>{821};
@@ -147,8 +146,7 @@ private slots:
 
     void withoutPictureLibrary_data()
     {
-        QTest::addColumn<bool>("online");
-        QTest::addColumn<QList<QUrl>>("opened");
+        addColumns<bool, QList<QUrl>>({"online", "opened"});
         QTest::newRow("online: download page")
             << true << QList<QUrl>{QUrl(QString::fromUtf8(addresses::DownloadPage))};
         QTest::newRow("offline: nothing opened") << false << QList<QUrl>{};
@@ -190,9 +188,8 @@ private slots:
     // that lacks the entry point.
     void pictureWindow_data()
     {
-        QTest::addColumn<QString>("placed"); // stand-in put in alloypix's place
-        QTest::addColumn<QString>("box");
-        QTest::addColumn<bool>("picture");
+        // placed: stand-in put in alloypix's place
+        addColumns<QString, QString, bool>({"placed", "box", "picture"});
         QTest::newRow("page drawn") << "alloypix"
                                     << "" << true;
         QTest::newRow("no library")

@@ -202,10 +202,8 @@ private slots:
 
     void pages_data()
     {
-        QTest::addColumn<int>("kind");
-        QTest::addColumn<QByteArray>("body");
-        QTest::addColumn<bool>("shown");
-        QTest::addColumn<QString>("fromServer"); // a picture the page asks the server for
+        // fromServer: a picture the page asks the server for
+        addColumns<int, QByteArray, bool, QString>({"kind", "body", "shown", "fromServer"});
 
         const QByteArray local =
             "<img src=\"/dev/zero\"><img src=\"file:///dev/zero\">"
@@ -269,8 +267,8 @@ private slots:
 
     void links_data()
     {
-        QTest::addColumn<QString>("href");
-        QTest::addColumn<QString>("opened"); // what reaches the desktop; "" for nothing
+        // opened: what reaches the desktop; "" for nothing
+        addColumns<QString, QString>({"href", "opened"});
         QTest::newRow("web address") << "https://example.org/news"
                                      << "https://example.org/news";
         QTest::newRow("relative address") << "confirm.html?e=1"

@@ -375,12 +375,10 @@ private slots:
     // sheets. A long description wraps inside its cell, every word of it printed.
     void printedList_data()
     {
-        QTest::addColumn<int>("positions");
-        QTest::addColumn<int>("leastPages");
-        QTest::addColumn<QString>("description"); // %1: the position's number
-        QTest::addColumn<QStringList>("marks");   // of each position, printed whole
-        QTest::addColumn<QString>("totalMass");   // positions × 36 m × 4,62 kg/m
-        QTest::addColumn<QString>("totalCost");   // at 90 руб./кг
+        // description: %1 is the position's number; marks: of each position, printed whole;
+        // totalMass: positions × 36 m × 4,62 kg/m; totalCost: at 90 руб./кг
+        addColumns<int, int, QString, QStringList, QString, QString>(
+            {"positions", "leastPages", "description", "marks", "totalMass", "totalCost"});
         const QString pipe = QStringLiteral("57 × 3,5 мм, позиция %1");
         const QStringList mark{QStringLiteral("позиция %1")};
         QTest::newRow("40") << 40 << 3 << pipe << mark << "6652,8"
@@ -415,15 +413,11 @@ private slots:
         list->table()->selectAll();
         list->setPriceForSelected(90000);
         list->print();
-        const QString info = run(QStringLiteral("pdfinfo"), {pdf});
-        const QRegularExpressionMatch pages =
-            QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(info);
-        QVERIFY2(pages.hasMatch(), qPrintable(info));
-        const int count = pages.captured(1).toInt();
-        QVERIFY2(count >= leastPages, qPrintable(info));
-        QVERIFY2(info.contains(QStringLiteral("842 x 595 pts")), qPrintable(info)); // A4 landscape
-        const QString text =
-            run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+        const PdfInfo info = pdfInfo(pdf);
+        const int count = info.pages;
+        QVERIFY2(count >= leastPages, qPrintable(info.text));
+        QCOMPARE(info.pageSize.toSize(), QSize(842, 595)); // A4 landscape
+        const QString text = pdfText(pdf);
         const QStringList sheets = text.split(u'\f', Qt::SkipEmptyParts);
         QCOMPARE(sheets.size(), count);
         for (const QString& sheet : sheets) {
@@ -445,20 +439,21 @@ private slots:
     }
 };
 
-// The child of survivesKill: starts the program in the same program folder, adds the
-// round bar, tells so and waits to be killed.
+TOLVEX_TEST_MAIN_AS(runTests, OrderListWindowTest)
+
+// The child of survivesKill runs in the environment of the test that started it: it
+// starts the program in the same program folder, adds the round bar, tells so and waits
+// to be killed.
 int main(int argc, char** argv)
 {
+    if (!qEnvironmentVariableIsSet("TOLVEX_ORDER_CHILD"))
+        return runTests(argc, argv);
     QApplication app(argc, argv);
-    if (qEnvironmentVariableIsSet("TOLVEX_ORDER_CHILD")) {
-        RunningProgram p;
-        addRoundBar(p);
-        std::fputs("added\n", stdout);
-        std::fflush(stdout);
-        return app.exec();
-    }
-    OrderListWindowTest test;
-    return QTest::qExec(&test, argc, argv);
+    RunningProgram p;
+    addRoundBar(p);
+    std::fputs("added\n", stdout);
+    std::fflush(stdout);
+    return app.exec();
 }
 
 #include "tst_orderListWindow.moc"

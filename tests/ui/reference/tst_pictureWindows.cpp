@@ -15,6 +15,7 @@
 #include <memory>
 
 using namespace tolvex;
+using tolvex::test::addColumns;
 using tolvex::test::StubWindowDirectory;
 
 using Factory = QWidget* (*)(const WindowContext&);
@@ -115,11 +116,8 @@ void TstPictureWindows::sketchReplacesPictureAndCaption()
 
 void TstPictureWindows::pictureWindows_data()
 {
-    QTest::addColumn<Factory>("factory");
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QString>("caption");
-    QTest::addColumn<QSize>("size");
-    QTest::addColumn<Drawing>("drawing");
+    addColumns<Factory, QString, QString, QSize, Drawing>(
+        {"factory", "name", "caption", "size", "drawing"});
 
     QTest::newRow("Form13") << &createForm13 << "Form13"
                             << "Лист рифленный" << QSize(557, 304) << Drawing::CheckerPlate;

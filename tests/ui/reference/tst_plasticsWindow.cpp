@@ -19,6 +19,7 @@
 #include <memory>
 
 using namespace tolvex;
+using tolvex::test::addColumns;
 
 class TestPlasticsWindow : public QObject
 {
@@ -33,10 +34,9 @@ private slots:
 
 void TestPlasticsWindow::itemClick_data()
 {
-    QTest::addColumn<QString>("item");
-    QTest::addColumn<int>("cell");
-    QTest::addColumn<QStringList>("lines"); // the cell's lines; empty: the cell is empty
-    QTest::addColumn<bool>("texts");        // whether the two text boxes are filled
+    // lines: the cell's lines; empty: the cell is empty
+    // texts: whether the two text boxes are filled
+    addColumns<QString, int, QStringList, bool>({"item", "cell", "lines", "texts"});
     QTest::newRow("polyamides") << "Полиамиды" << 0 << QStringList() << true;
     QTest::newRow("polyamides frost") << "Полиамиды" << 9 << QStringList() << true;
     QTest::newRow("expansion") << "Полипропилен термостабилизированный " << 8

@@ -83,8 +83,7 @@ private slots:
 
 void tst_profileTablesWindow::menuItemsOpenTheirPage_data()
 {
-    QTest::addColumn<QString>("item");
-    QTest::addColumn<int>("page");
+    addColumns<QString, int>({"item", "page"});
     QTest::newRow("I-beam") << "N16" << 0;
     QTest::newRow("channel") << "N17" << 1;
     QTest::newRow("rail") << "N18" << 2;
@@ -145,15 +144,14 @@ void tst_profileTablesWindow::valuesAsTheStandardPrintsThem()
 
 void tst_profileTablesWindow::calculatorSizeSelected_data()
 {
-    QTest::addColumn<QString>("group"); // opened in the group bar
-    QTest::addColumn<int>("type");      // angle type, -1 for the other panels
-    QTest::addColumn<QString>("list");  // the size list
-    QTest::addColumn<int>("position");
-    QTest::addColumn<int>("thickness");  // angles: thickness position
-    QTest::addColumn<QString>("button"); // "Характеристики" …
-    QTest::addColumn<QString>("item");   // … or this menu item
-    QTest::addColumn<int>("page");
-    QTest::addColumn<QString>("row");
+    // group: opened in the group bar
+    // type: angle type, -1 for the other panels
+    // list: the size list
+    // thickness: angles: thickness position
+    // button: "Характеристики" …
+    // item: … or this menu item
+    addColumns<QString, int, QString, int, int, QString, QString, int, QString>(
+        {"group", "type", "list", "position", "thickness", "button", "item", "page", "row"});
     QTest::newRow("I-beam 24а button")
         << "gbDvutavr" << -1 << "ComboBox10" << 11 << -1 << "btnProfDvutavr"
         << "" << 0 << "24а";
@@ -211,9 +209,7 @@ void tst_profileTablesWindow::calculatorSizeSelected()
 
 void tst_profileTablesWindow::searchSelects_data()
 {
-    QTest::addColumn<Profile>("profile");
-    QTest::addColumn<QString>("typed");
-    QTest::addColumn<QString>("row");
+    addColumns<Profile, QString, QString>({"profile", "typed", "row"});
     QTest::newRow("20а") << Profile::IBeam << "20а"
                          << "20а";
     QTest::newRow("63 х 40") << Profile::UnequalAngle << "63 х 40"
@@ -291,18 +287,14 @@ void tst_profileTablesWindow::printedTableOnA4()
     if (const QString shots = qEnvironmentVariable("TOLVEX_SHOTS"); !shots.isEmpty())
         QFile::copy(pdf, QDir(shots).filePath(QStringLiteral("frmProfileTables-print.pdf")));
 
-    const QString info = run(QStringLiteral("pdfinfo"), {pdf});
-    const int pages =
-        QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(info).captured(1).toInt();
-    QVERIFY2(pages >= 2, qPrintable(info));
+    const PdfInfo info = pdfInfo(pdf);
+    const int pages = info.pages;
+    QVERIFY2(pages >= 2, qPrintable(info.text));
     // All 84 rows, in order, and the header on every sheet.
     QStringList rows;
     int headers = 0;
     for (int page = 1; page <= pages; ++page) {
-        const QString text =
-            run(QStringLiteral("pdftotext"),
-                {QStringLiteral("-layout"), QStringLiteral("-f"), QString::number(page),
-                 QStringLiteral("-l"), QString::number(page), pdf, QStringLiteral("-")});
+        const QString text = pdfText(pdf, page);
         headers += text.contains(QStringLiteral("Толщина")) ? 1 : 0;
         static const QRegularExpression rowStart(
             QStringLiteral("^\\s*(\\d+)\\s+(\\d+(,\\d)?)\\s+(\\d|нет)"),
@@ -319,15 +311,9 @@ void tst_profileTablesWindow::printedTableOnA4()
     QCOMPARE(rows, expected);
 
     // Nothing drawn within 8 mm of the paper's edges.
-    run(QStringLiteral("pdftoppm"),
-        {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("40"), pdf,
-         dir.filePath(QStringLiteral("sheet"))});
     for (int page = 1; page <= pages; ++page) {
-        QImage image(dir.filePath(QStringLiteral("sheet-%1.png").arg(page)));
-        if (image.isNull())
-            image.load(dir.filePath(QStringLiteral("sheet-%1.png").arg(page, 2, 10, QChar('0'))));
+        const QImage image = pdfPage(pdf, 40, false, page);
         QVERIFY(!image.isNull());
-        image = image.convertToFormat(QImage::Format_RGB32);
         const int edge = qRound(8 / 25.4 * 40);
         for (int y = 0; y < image.height(); ++y)
             for (int x = 0; x < image.width(); ++x)

@@ -20,6 +20,7 @@
 #include <memory>
 
 using namespace tolvex;
+using tolvex::test::addColumns;
 using tolvex::test::ModalWatcher;
 
 class TestUnitWindows : public QObject
@@ -52,8 +53,7 @@ private:
 
 void TestUnitWindows::pressureConversion_data()
 {
-    QTest::addColumn<int>("field");
-    QTest::addColumn<QString>("expected");
+    addColumns<int, QString>({"field", "expected"});
     QTest::newRow("mbar") << 1 << "2000";
     QTest::newRow("Па") << 2 << "200000";
     QTest::newRow("МПа") << 4 << "0,2";
@@ -77,9 +77,7 @@ void TestUnitWindows::pressureConversion()
 
 void TestUnitWindows::pressurePanes_data()
 {
-    QTest::addColumn<int>("unit");
-    QTest::addColumn<int>("pane");
-    QTest::addColumn<QString>("text");
+    addColumns<int, int, QString>({"unit", "pane", "text"});
     QTest::newRow("atm: mm Hg") << 7 << 8 << "760";
     QTest::newRow("atm: itself") << 7 << 7 << "1";
     QTest::newRow("mm H2O: bar") << 10 << 0 << "0,000098067";
@@ -138,11 +136,9 @@ void TestUnitWindows::emptiedFieldIsReported()
 
 void TestUnitWindows::boxesTellWhatHappened_data()
 {
-    QTest::addColumn<int>("which"); // 0 pressure, 1 length, 2 mass, 3 area
-    QTest::addColumn<int>("unit");  // the chosen unit; -1: none yet
-    QTest::addColumn<QString>("value");
-    QTest::addColumn<QString>("caption");
-    QTest::addColumn<QString>("text");
+    // which: 0 pressure, 1 length, 2 mass, 3 area
+    // unit: the chosen unit; -1: none yet
+    addColumns<int, int, QString, QString, QString>({"which", "unit", "value", "caption", "text"});
     const QString overflow = QStringLiteral("Ошибка вычисления: переполнение. Число слишком велико "
                                             "для перевода в другие единицы; введите меньшее "
                                             "значение.");
@@ -204,11 +200,8 @@ void TestUnitWindows::boxesTellWhatHappened()
 
 void TestUnitWindows::converters_data()
 {
-    QTest::addColumn<QString>("window");
-    QTest::addColumn<QString>("from");
-    QTest::addColumn<QString>("value");
-    QTest::addColumn<QString>("to");
-    QTest::addColumn<QString>("expected");
+    addColumns<QString, QString, QString, QString, QString>(
+        {"window", "from", "value", "to", "expected"});
     QTest::newRow("верста→метр") << "Form27"
                                  << "Верста"
                                  << "1"
@@ -268,10 +261,7 @@ void TestUnitWindows::converters()
 
 void TestUnitWindows::windows_data()
 {
-    QTest::addColumn<int>("which");
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QString>("caption");
-    QTest::addColumn<int>("rows");
+    addColumns<int, QString, QString, int>({"which", "name", "caption", "rows"});
     QTest::newRow("pressure") << 0 << "Form26"
                               << "Соотношение единиц давления" << 12;
     QTest::newRow("length") << 1 << "Form27"

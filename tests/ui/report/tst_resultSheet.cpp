@@ -73,13 +73,12 @@ std::pair<int, int> redRowsMm(const QImage& page, int dpi)
 
 QString pipeReport()
 {
-    return QStringLiteral("Расчетные данные и результат расчета: \r\n\r\n"
-                          "Материал трубы: Сталь конструкционная - 7,85\r\n"
-                          "внешний диаметр трубы 57 мм.,\r\n"
-                          "толщина стенки трубы 3,5 мм.,\r\n"
-                          "при длине трубы в 1 м.,\r\n"
-                          "общий вес трубы составит: 4,6178663 кг.\r\n"
-                          "общая поверхность трубы составит: 0,3373 кв.м.");
+    return ReportHeading + QStringLiteral("Материал трубы: Сталь конструкционная - 7,85\r\n"
+                                          "внешний диаметр трубы 57 мм.,\r\n"
+                                          "толщина стенки трубы 3,5 мм.,\r\n"
+                                          "при длине трубы в 1 м.,\r\n"
+                                          "общий вес трубы составит: 4,6178663 кг.\r\n"
+                                          "общая поверхность трубы составит: 0,3373 кв.м.");
 }
 
 QString longReport(int lines)
@@ -134,17 +133,16 @@ void tst_resultSheet::createdByFactory()
 
 void tst_resultSheet::printedTexts_data()
 {
-    QTest::addColumn<QString>("title");
-    QTest::addColumn<QString>("report");
+    addColumns<QString, QString>({"title", "report"});
 
     QTest::newRow("sheet") << QStringLiteral("Квдратный прокат или лист")
-                           << QStringLiteral("Расчетные данные и результат расчета: \r\n\r\n"
-                                             "Материал трубы: Сталь конструкционная - 7,85\r\n"
-                                             "Профиль: лист \r\n"
-                                             "сторона а= 1000 мм.,\r\n"
-                                             "сторона b= 2000 мм.,\r\n"
-                                             "при толщине листа в 2 мм.,\r\n"
-                                             "общий вес листа составит: 31,4 кг.");
+                           << ReportHeading +
+                                  QStringLiteral("Материал трубы: Сталь конструкционная - 7,85\r\n"
+                                                 "Профиль: лист \r\n"
+                                                 "сторона а= 1000 мм.,\r\n"
+                                                 "сторона b= 2000 мм.,\r\n"
+                                                 "при толщине листа в 2 мм.,\r\n"
+                                                 "общий вес листа составит: 31,4 кг.");
     QTest::newRow("pipe with its surface") << QStringLiteral("Труба") << pipeReport();
     QTest::newRow("40 lines") << QStringLiteral("Швеллер") << longReport(40);
     QTest::newRow("80 lines, reduced") << QStringLiteral("Метизы") << longReport(80);
@@ -168,13 +166,9 @@ void tst_resultSheet::printedTexts()
     const QString missing = firstMissing(text, expected);
     QVERIFY2(missing.isEmpty(), qPrintable(QStringLiteral("missing or out of order: ") + missing));
 
-    const QString info = run(QStringLiteral("pdfinfo"), {pdf});
-    QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n"))), qPrintable(info));
-    const QRegularExpressionMatch size =
-        QRegularExpression(QStringLiteral("Page size:\\s+([\\d.]+) x ([\\d.]+) pts")).match(info);
-    QVERIFY(size.hasMatch());
-    QCOMPARE(qRound(size.captured(1).toDouble()), 595);
-    QCOMPARE(qRound(size.captured(2).toDouble()), 842);
+    const PdfInfo info = pdfInfo(pdf);
+    QCOMPARE(info.pages, 1);
+    QCOMPARE(info.pageSize.toSize(), QSize(595, 842));
 }
 
 void tst_resultSheet::pictureBelowLongReport()
@@ -252,11 +246,9 @@ void tst_resultSheet::previewRightAfterStartMatchesPrint()
 // for a file), and a file that was there stays as it was.
 void tst_resultSheet::printFailures_data()
 {
-    QTest::addColumn<QString>("target");
-    QTest::addColumn<int>("sizeLimit"); // the largest file this process may write; 0: any
-    QTest::addColumn<QString>("caption");
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<QString>("reason");
+    // sizeLimit: the largest file this process may write; 0: any
+    addColumns<QString, int, QString, QString, QString>(
+        {"target", "sizeLimit", "caption", "text", "reason"});
 
     QTest::newRow("no printer") << QString() << 0 << QStringLiteral("Information")
                                 << QStringLiteral("Принтер не найден.") << QString();
@@ -327,8 +319,7 @@ void tst_resultSheet::printFailures()
 // the name offered is the title with the characters a file name cannot hold replaced.
 void tst_resultSheet::savedAsPdfWithoutPrinter_data()
 {
-    QTest::addColumn<QString>("title");
-    QTest::addColumn<QString>("offered");
+    addColumns<QString, QString>({"title", "offered"});
     QTest::newRow("plain") << QStringLiteral("Труба") << QStringLiteral("Труба.pdf");
     QTest::newRow("forbidden characters")
         << QStringLiteral("Лист 1/2: \"a*b\"?") << QStringLiteral("Лист 1_2_ _a_b_.pdf");
