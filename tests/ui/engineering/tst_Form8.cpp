@@ -2,6 +2,7 @@
 // diameter chosen, and nothing clipped.
 #include "StubWindowDirectory.h"
 #include "TestSupport.h"
+#include "core/app/LanguageKeys.h"
 #include "core/app/LanguageState.h"
 #include "core/common/NumberText.h"
 #include "core/engineering/RopeCalculation.h"
@@ -131,11 +132,13 @@ void tst_Form8::examples()
     ModalWatcher watcher;
     compute(tab, diameters.at(entry), length);
     QVERIFY(watcher.seen().isEmpty());
-    const ropes::RopeResult r =
+    const Outcome r =
         ropes::ropeResult(rows[std::size_t(entry)], *parseNumber(length, QLatin1Char(',')), english,
                           QLatin1Char(','));
-    QCOMPARE(lines(tab),
-             (QStringList{r.mass, r.area, r.forces[0], r.forces[1], r.forces[2], r.forces[3]}));
+    QStringList shown; // "нет данных" in the language applied last
+    for (const QString& line : r.lines)
+        shown << language::shownText(line);
+    QCOMPARE(lines(tab), shown);
 }
 
 void tst_Form8::clearEmptiesEveryTab()
