@@ -125,7 +125,9 @@ void GeometryLanguageTest::windowsBuiltLaterTakeTheLanguage()
     RunningProgram p;
     QWidget* w = findWindow(window); // built now, after the language was applied
     QVERIFY(w);
+    w->show(); // some contents are laid out when the window is first shown
     const QMap<QString, QString> texts = textsOf(w);
+    w->hide();
     QVERIFY2(texts.contains(path), qPrintable(texts.keys().join(u' ')));
     QCOMPARE(texts.value(path), text);
 }
