@@ -227,42 +227,32 @@ QString shaftReport(const std::vector<ShaftStep>& steps, const ShaftTotals& tota
     return lines.join(QStringLiteral("\r\n"));
 }
 
-ShaftResult computeShaft(const std::vector<ShaftStepText>& table, double density,
-                         const ShaftWording& wording, QChar decimalPoint)
+Outcome shaftOutcome(const ShaftReading& reading, double density, const ShaftWording& wording,
+                     QChar decimalPoint)
 {
-    ShaftResult r;
-    ShaftReading reading = readShaft(table, decimalPoint);
-    r.badCells = reading.badCells;
-    if (!reading.ok()) {
-        r.problem = problemText(*reading.problem, wording, decimalPoint);
-        return r;
-    }
+    if (!reading.ok())
+        return Outcome::information(problemText(*reading.problem, wording, decimalPoint));
     const ShaftTotals totals = shaftTotals(reading.steps);
     const long double mass = shaftMass(totals.volume, density);
+    QStringList lines;
     for (long double v : {totals.length, totals.volume / 1000, totals.surface / 100, mass}) {
         if (!fitsDouble(v)) {
             ShaftProblem tooLarge;
             tooLarge.reason = ShaftText::TooLarge;
-            r.problem = problemText(tooLarge, wording, decimalPoint);
-            return r;
+            return Outcome::information(problemText(tooLarge, wording, decimalPoint));
         }
+        lines << formatGeneral(v, decimalPoint);
     }
-    r.ok = true;
-    r.steps = std::move(reading.steps);
-    r.length = formatGeneral(totals.length, decimalPoint);
-    r.volume = formatGeneral(totals.volume / 1000, decimalPoint);
-    r.surface = formatGeneral(totals.surface / 100, decimalPoint);
-    r.mass = formatGeneral(mass, decimalPoint);
-    r.report = shaftReport(r.steps, totals, mass, density, wording, decimalPoint);
-    r.position = {wording(ShaftText::SheetTitle), wording(ShaftText::TotalLength).arg(r.length), 1,
-                  QuantityUnit::Piece, mass};
-    return r;
+    Outcome out = Outcome::done(lines);
+    out.report = shaftReport(reading.steps, totals, mass, density, wording, decimalPoint);
+    out.position = {wording(ShaftText::SheetTitle), wording(ShaftText::TotalLength).arg(lines[0]),
+                    1, QuantityUnit::Piece, mass};
+    return out;
 }
 
-ShaftResult computeShaft(const std::vector<ShaftStepText>& table, double density,
-                         const ShaftWording& wording)
+Outcome shaftOutcome(const ShaftReading& reading, double density, const ShaftWording& wording)
 {
-    return computeShaft(table, density, wording, systemDecimalPoint());
+    return shaftOutcome(reading, density, wording, systemDecimalPoint());
 }
 
 } // namespace tolvex::geometry

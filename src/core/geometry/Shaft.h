@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/common/PositionFacts.h"
+#include "core/common/Outcome.h"
 #include "core/geometry/ShaftTexts.h"
 
 #include <QChar>
@@ -106,25 +106,12 @@ QString shaftReport(const std::vector<ShaftStep>& steps, const ShaftTotals& tota
                     long double mass, double density, const ShaftWording& wording,
                     QChar decimalPoint);
 
-// What the window shows for the table as it stands.
-struct ShaftResult {
-    bool ok = false;
-    QString problem; // the line under the table; empty when ok
-    QList<ShaftCell> badCells;
-    std::vector<ShaftStep> steps;
-    // The results in the number output form: mm, cm³, cm², kg.
-    QString length;
-    QString volume;
-    QString surface;
-    QString mass;
-    QString report;
-    // One shaft of this mass, for the order list (valid when ok and the mass is above 0).
-    PositionFacts position;
-};
-
-ShaftResult computeShaft(const std::vector<ShaftStepText>& table, double density,
-                         const ShaftWording& wording, QChar decimalPoint);
-ShaftResult computeShaft(const std::vector<ShaftStepText>& table, double density,
-                         const ShaftWording& wording);
+// What the window shows for the table as read: the results as the outcome's lines in
+// the number output form (length mm, volume cm³, surface cm², mass kg), the report
+// and one shaft of this mass as the position (valid when the mass is above 0); or, as
+// an information text, the line under the table that names the first fault.
+Outcome shaftOutcome(const ShaftReading& reading, double density, const ShaftWording& wording,
+                     QChar decimalPoint);
+Outcome shaftOutcome(const ShaftReading& reading, double density, const ShaftWording& wording);
 
 } // namespace tolvex::geometry

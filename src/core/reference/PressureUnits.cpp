@@ -102,4 +102,29 @@ std::optional<QString> productText(const QString& value, const QString& factor)
     return formatGeneral(*p);
 }
 
+Outcome convert(const QString& value, int unit, const QStringList& factors)
+{
+    // Before a unit is chosen the panes hold no factors: there is nothing to multiply by.
+    if (factors.isEmpty())
+        return Outcome::information(chooseUnitFirstText());
+    // Every product first: one beyond what a field holds is an overflow, and then no
+    // field is written.
+    QStringList texts;
+    for (int k = 0; k < unitCount; ++k) {
+        if (k == unit) {
+            texts << value;
+            continue;
+        }
+        const std::optional<long double> p = product(value, factors.value(k));
+        if (!p && numberTooLarge(value))
+            return Outcome::floatError(errors::Arithmetic::Conversion);
+        if (!p)
+            return Outcome::notANumber(value);
+        if (!fitsDouble(*p))
+            return Outcome::floatError(errors::Arithmetic::Conversion);
+        texts << formatGeneral(*p);
+    }
+    return Outcome::done(texts);
+}
+
 } // namespace tolvex::pressure

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/common/Outcome.h"
+
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -32,5 +34,13 @@ QString chooseUnitFirstText();
 std::optional<long double> product(const QString& value, const QString& factor);
 // The same product in the general number form.
 std::optional<QString> productText(const QString& value, const QString& factor);
+
+// What "=" of unit `unit` gives for the value typed there: the outcome's lines hold
+// the value in every unit (`factors`, the chosen unit's factor texts, times the value;
+// general form; the typed unit's line is the value as typed). Before a unit is chosen
+// (`factors` empty) the information to choose one first; a value that is no number
+// the conversion error; a value or a product beyond what a field holds the
+// floating-point error of the conversion.
+Outcome convert(const QString& value, int unit, const QStringList& factors);
 
 } // namespace tolvex::pressure

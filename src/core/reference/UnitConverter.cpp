@@ -2,6 +2,7 @@
 
 #include "core/common/NumberText.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace tolvex::units
@@ -48,6 +49,23 @@ std::optional<std::vector<long double>> UnitConverter::values(const QString& val
     for (int to = 0; to < count(); ++to)
         out.push_back(to == from ? *v : *v * ratio(from, to));
     return out;
+}
+
+Outcome UnitConverter::outcome(const QString& value, int from) const
+{
+    const auto v = values(value, from);
+    // A value beyond what a field holds, typed or converted, is an overflow: no field
+    // is written.
+    if (!v && numberTooLarge(value))
+        return Outcome::floatError(errors::Arithmetic::Conversion);
+    if (!v)
+        return Outcome::notANumber(value);
+    if (!std::all_of(v->begin(), v->end(), fitsDouble))
+        return Outcome::floatError(errors::Arithmetic::Conversion);
+    QStringList lines;
+    for (const long double x : *v)
+        lines << formatGeneral(x);
+    return Outcome::done(lines);
 }
 
 std::optional<QStringList> UnitConverter::convert(const QString& value, int from) const

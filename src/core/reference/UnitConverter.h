@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/common/Outcome.h"
+
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -42,6 +44,10 @@ public:
     std::optional<std::vector<long double>> values(const QString& value, int from) const;
     // The same values in the general form.
     std::optional<QStringList> convert(const QString& value, int from) const;
+    // What "=" of unit `from` gives: the same values as the outcome's lines; a value
+    // that is no number the conversion error; a value, typed or converted, beyond what
+    // a field holds the floating-point error of the conversion.
+    Outcome outcome(const QString& value, int from) const;
 
 private:
     const std::vector<Unit>& m_units;

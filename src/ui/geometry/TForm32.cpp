@@ -1,6 +1,7 @@
 #include "ui/geometry/TForm32.h"
 
 #include "core/app/LanguageState.h"
+#include "core/common/NumberText.h"
 #include "core/order/OrderTexts.h"
 #include "ui/common/MessageBoxes.h"
 #include "ui/common/ReportBox.h"
@@ -183,7 +184,7 @@ void TForm32::build()
     connect(toList, &QPushButton::clicked, this, [this] {
         if (!m_windows)
             return;
-        PositionFacts facts = m_result.ok ? m_result.position : PositionFacts{};
+        PositionFacts facts = m_outcome.ok() ? m_outcome.position : PositionFacts{};
         const QString material = m_materials->materialBox()->currentText().trimmed();
         if (!material.isEmpty())
             facts.description += QStringLiteral(", ") + material;
@@ -251,17 +252,18 @@ void TForm32::retranslate()
 
 void TForm32::recompute()
 {
-    m_result = computeShaft(m_table->steps(), m_materials->density(), wording());
-    const QString values[] = {m_result.length, m_result.volume, m_result.surface, m_result.mass};
+    const ShaftReading reading = readShaft(m_table->steps(), systemDecimalPoint());
+    m_outcome = shaftOutcome(reading, m_materials->density(), wording());
+    m_steps = m_outcome.ok() ? reading.steps : std::vector<ShaftStep>{};
     for (int i = 0; i < m_values.size(); ++i)
-        m_values[i]->setText(values[i]);
-    m_problem->setText(m_result.problem);
-    m_problem->setVisible(!m_result.ok);
-    m_table->markCells(m_result.badCells, m_result.problem);
-    m_sketch->setSteps(m_result.steps);
-    m_report->setReport(m_result.report);
+        m_values[i]->setText(m_outcome.lines.value(i));
+    m_problem->setText(m_outcome.message);
+    m_problem->setVisible(!m_outcome.ok());
+    m_table->markCells(reading.badCells, m_outcome.message);
+    m_sketch->setSteps(m_steps);
+    m_report->setReport(m_outcome.report);
     for (QPushButton* b : m_resultButtons)
-        b->setEnabled(m_result.ok);
+        b->setEnabled(m_outcome.ok());
     emit m_table->selectionMoved(); // the step buttons follow the count
 }
 
@@ -269,11 +271,11 @@ void TForm32::printResults()
 {
     TForm29* sheet =
         m_windows ? qobject_cast<TForm29*>(m_windows->window(WindowId::Form29)) : nullptr;
-    if (!sheet || !m_result.ok)
+    if (!sheet || !m_outcome.ok())
         return;
-    const std::vector<ShaftStep> steps = m_result.steps;
+    const std::vector<ShaftStep> steps = m_steps;
     printSheet(
-        *sheet, text(ShaftText::SheetTitle), m_result.report,
+        *sheet, text(ShaftText::SheetTitle), m_outcome.report,
         [steps, font = font()](QPainter& p, const QRectF& box) {
             paintShaftSketch(p, box, steps, font);
         },
@@ -284,11 +286,11 @@ void TForm32::previewResults()
 {
     TForm29* sheet =
         m_windows ? qobject_cast<TForm29*>(m_windows->window(WindowId::Form29)) : nullptr;
-    if (!sheet || !m_result.ok)
+    if (!sheet || !m_outcome.ok())
         return;
-    const std::vector<ShaftStep> steps = m_result.steps;
+    const std::vector<ShaftStep> steps = m_steps;
     previewSheet(
-        *sheet, text(ShaftText::SheetTitle), m_result.report,
+        *sheet, text(ShaftText::SheetTitle), m_outcome.report,
         [steps, font = font()](QPainter& p, const QRectF& box) {
             paintShaftSketch(p, box, steps, font);
         },
@@ -297,12 +299,12 @@ void TForm32::previewResults()
 
 bool TForm32::saveSketch(const QString& path)
 {
-    return m_result.ok && sketch()->save(path, text(ShaftText::SheetTitle));
+    return m_outcome.ok() && sketch()->save(path, text(ShaftText::SheetTitle));
 }
 
 void TForm32::saveSketchAs()
 {
-    if (!m_result.ok)
+    if (!m_outcome.ok())
         return;
     const QString svg = QStringLiteral("SVG (*.svg)"), png = QStringLiteral("PNG (*.png)");
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);

@@ -22,9 +22,11 @@ class WindowMaterialBox;
 // sketch as a file.
 //
 // Flow: a change of a cell or of the material runs `recompute`, which hands the
-// table's texts and the window density to the core (computeShaft) and writes back
-// what comes out: the four results, the report, the sketch's steps, or the line
-// that names the faulty step and the marks on its cells.
+// table's texts to the core to read (readShaft) and what it read with the window
+// density to the calculation (shaftOutcome), and writes back what comes out: the four
+// results, the report, the sketch's steps, or the line that names the faulty step and
+// the marks on its cells. The line under the table is the shaft's failure: the window
+// recomputes as the user types, so it shows no box.
 class TForm32 : public ToolWindow
 {
     Q_OBJECT
@@ -37,7 +39,7 @@ public:
     WindowMaterialBox* materialBox() const;
     ShaftStepTable* table() const;
     ShaftSketchView* sketch() const;
-    const geometry::ShaftResult& result() const { return m_result; }
+    const Outcome& outcome() const { return m_outcome; }
 
     void recompute();
     // "Печать результатов" and "Предпросмотр": the sheet "Вал ступенчатый" with the
@@ -57,7 +59,8 @@ private:
 
     WindowDirectory* m_windows;
     LanguageState* m_language;
-    geometry::ShaftResult m_result;
+    Outcome m_outcome;
+    std::vector<geometry::ShaftStep> m_steps; // the steps of a computed shaft, else none
 
     WindowMaterialBox* m_materials = nullptr;
     ShaftStepTable* m_table = nullptr;

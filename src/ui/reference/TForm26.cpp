@@ -1,9 +1,8 @@
 #include "ui/reference/TForm26.h"
 
-#include "core/common/NumberText.h"
 #include "core/reference/PressureUnits.h"
-#include "ui/common/MessageBoxes.h"
 #include "ui/common/NumericEdit.h"
+#include "ui/common/OutcomeBox.h"
 #include "ui/reference/ConverterColumns.h"
 
 #include <QGroupBox>
@@ -51,37 +50,17 @@ void TForm26::RzRadioGroup1Click(int unit)
 void TForm26::RzBitBtnClick(int unit)
 {
     ensureBuilt();
-    // Before a unit is chosen the panes hold no factors: there is nothing to multiply by.
-    if (m_columns->chosen() < 0) {
-        showInformation(this, pressure::chooseUnitFirstText());
+    QStringList factors;
+    if (m_columns->chosen() >= 0)
+        for (int k = 0; k < pressure::unitCount; ++k)
+            factors << m_columns->ratioText(k);
+    const Outcome outcome = pressure::convert(m_columns->field(unit)->text(), unit, factors);
+    if (!showFailure(this, outcome))
         return;
-    }
-    const QString value = m_columns->field(unit)->text();
-    // Every product first: one beyond what a field holds is an overflow, and then no
-    // field is written.
-    QStringList texts;
-    for (int k = 0; k < pressure::unitCount; ++k) {
-        const std::optional<long double> product =
-            k == unit ? std::optional<long double>(0)
-                      : pressure::product(value, m_columns->ratioText(k));
-        if (!product && numberTooLarge(value)) {
-            showFloatingPointError(this, errors::Arithmetic::Conversion);
-            return;
-        }
-        if (!product) {
-            showConversionError(this, value);
-            return;
-        }
-        if (!fitsDouble(*product)) {
-            showFloatingPointError(this, errors::Arithmetic::Conversion);
-            return;
-        }
-        texts << formatGeneral(*product);
-    }
     for (int k = 0; k < pressure::unitCount; ++k) {
         if (k == unit)
             continue;
-        m_columns->field(k)->setText(texts[k]);
+        m_columns->field(k)->setText(outcome.lines[k]);
         m_columns->field(k)->setCursorPosition(0);
     }
 }

@@ -1,8 +1,7 @@
 #include "ui/reference/UnitConverterWindow.h"
 
-#include "core/common/NumberText.h"
-#include "ui/common/MessageBoxes.h"
 #include "ui/common/NumericEdit.h"
+#include "ui/common/OutcomeBox.h"
 #include "ui/reference/ConverterColumns.h"
 
 #include <QAbstractButton>
@@ -10,7 +9,6 @@
 #include <QHBoxLayout>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <algorithm>
 
 namespace tolvex
 {
@@ -104,26 +102,13 @@ void UnitConverterWindow::RzRadioGroup1Click(int unit)
 void UnitConverterWindow::RzBitBtnClick(int unit)
 {
     ensureBuilt();
-    const QString value = m_columns->field(unit)->text();
-    const auto values = m_converter.values(value, unit);
-    // A value beyond what a field holds, typed or converted, is an overflow: no field
-    // is written.
-    if (!values && numberTooLarge(value)) {
-        showFloatingPointError(this, errors::Arithmetic::Conversion);
+    const Outcome outcome = m_converter.outcome(m_columns->field(unit)->text(), unit);
+    if (!showFailure(this, outcome))
         return;
-    }
-    if (!values) {
-        showConversionError(this, value);
-        return;
-    }
-    if (!std::all_of(values->begin(), values->end(), fitsDouble)) {
-        showFloatingPointError(this, errors::Arithmetic::Conversion);
-        return;
-    }
     for (int k = 0; k < m_converter.count(); ++k) {
         if (k == unit)
             continue;
-        m_columns->field(k)->setText(formatGeneral((*values)[std::size_t(k)]));
+        m_columns->field(k)->setText(outcome.lines[k]);
         m_columns->field(k)->setCursorPosition(0);
     }
 }

@@ -7,6 +7,7 @@
 #include <QTest>
 
 using namespace tolvex::geometry;
+using tolvex::Outcome;
 using tolvex::test::addColumns;
 
 namespace
@@ -33,9 +34,23 @@ Table threeSteps()
     return {cyl("50", "100"), cyl("40", "60", "20"), cone("40", "30", "40")};
 }
 
-ShaftResult compute(const Table& table, double density)
+// The table as read and what the calculation gives for it.
+struct Computed {
+    ShaftReading reading;
+    Outcome outcome;
+};
+
+Computed compute(const Table& table, double density, const ShaftWording& wording,
+                 QChar decimalPoint)
 {
-    return computeShaft(table, density, builtInShaftWording(), Comma);
+    Computed c{readShaft(table, decimalPoint), {}};
+    c.outcome = shaftOutcome(c.reading, density, wording, decimalPoint);
+    return c;
+}
+
+Computed compute(const Table& table, double density)
+{
+    return compute(table, density, builtInShaftWording(), Comma);
 }
 
 } // namespace
@@ -102,10 +117,10 @@ void tst_Shaft::results()
     QFETCH(Table, table);
     QFETCH(double, density);
     QFETCH(QStringList, expected);
-    const ShaftResult r = compute(table, density);
-    QVERIFY2(r.ok, qPrintable(r.problem));
-    QCOMPARE((QStringList{r.length, r.volume, r.surface, r.mass}), expected);
-    QVERIFY(r.problem.isEmpty() && r.badCells.isEmpty());
+    const Computed r = compute(table, density);
+    QVERIFY2(r.outcome.ok(), qPrintable(r.outcome.message));
+    QCOMPARE(r.outcome.lines, expected);
+    QVERIFY(r.outcome.message.isEmpty() && r.reading.badCells.isEmpty());
 }
 
 void tst_Shaft::badTable_data()
@@ -159,17 +174,17 @@ void tst_Shaft::badTable()
     QFETCH(Table, table);
     QFETCH(QString, problem);
     QFETCH(QList<ShaftCell>, cells);
-    const ShaftResult r = compute(table, 7.85);
-    QVERIFY(!r.ok);
-    QCOMPARE(r.problem, problem);
-    QCOMPARE(r.badCells, cells);
+    const Computed r = compute(table, 7.85);
+    QVERIFY(!r.outcome.ok());
+    QCOMPARE(r.outcome.message, problem);
+    QCOMPARE(r.reading.badCells, cells);
     // Nothing is shown as if it were valid.
-    QVERIFY(r.volume.isEmpty() && r.mass.isEmpty() && r.report.isEmpty() && r.steps.empty());
+    QVERIFY(r.outcome.lines.isEmpty() && r.outcome.report.isEmpty() && !r.outcome.position.valid());
 }
 
 void tst_Shaft::report()
 {
-    const ShaftResult r = compute(threeSteps(), 7.85);
+    const Outcome r = compute(threeSteps(), 7.85).outcome;
     QCOMPARE(r.report, QStringLiteral("Ступень 1: цилиндр Ø50 мм, длина 100 мм\r\n"
                                       "Ступень 2: цилиндр Ø40 мм, длина 60 мм\r\n"
                                       "Ступень 3: конус от Ø40 до Ø30 мм, длина 40 мм\r\n"
@@ -184,9 +199,9 @@ void tst_Shaft::report()
         return t == ShaftText::StepCone ? QStringLiteral("Step %1: cone %2/%3 mm, %4 mm long")
                                         : builtInShaftText(t);
     };
-    const ShaftResult e = computeShaft(threeSteps(), 7.85, english, QChar('.'));
+    const Outcome e = compute(threeSteps(), 7.85, english, QChar('.')).outcome;
     QVERIFY(e.report.contains(QStringLiteral("Step 3: cone Ø40/Ø30 mm, 40 mm long\r\n")));
-    QCOMPARE(e.mass, QStringLiteral("2.28940946636478"));
+    QCOMPARE(e.lines.value(3), QStringLiteral("2.28940946636478"));
 }
 
 namespace

@@ -363,7 +363,7 @@ void tst_Form32::nothingClipped()
     m_window->show();
     pickSteel();
     typeSteps(steps);
-    QVERIFY2(m_window->result().ok, qPrintable(m_window->result().problem));
+    QVERIFY2(m_window->outcome().ok(), qPrintable(m_window->outcome().message));
     QVERIFY(QTest::qWaitForWindowExposed(m_window));
     const QStringList clipped = clippedWidgets(m_window);
     QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QStringLiteral(", "))));
