@@ -188,8 +188,14 @@ void tst_Form9::notesInLanguage()
     QTest::mouseClick(first, Qt::LeftButton);
     QTRY_COMPARE(watcher.seen().size(), 1);
     QVERIFY2(watcher.texts().first().startsWith(start), qPrintable(watcher.texts().first()));
-    if (english)
+    if (english) {
         saveShot(range, QStringLiteral("Form9_english"));
+        auto* pages = range->findChild<QTabWidget*>(QStringLiteral("RzPageControl1"));
+        pages->setCurrentIndex(0);
+        saveShot(range, QStringLiteral("Form9_english_classification"));
+        pages->setCurrentIndex(1);
+        saveShot(range, QStringLiteral("Form9_english_recommendations"));
+    }
 }
 
 void tst_Form9::lookedAt()
