@@ -48,8 +48,8 @@ QString ropePathName(int construction, int level); // "txtRopePath1_1"
 // separated by "\n", and each non-empty line (page 1 the classification, 2 the
 // recommendations) is a text of its own, counted from 1. A picture's note: its lines and
 // its paragraph on uses (pictures numbered from 1 in grid order).
-QString ropeRangeParagraphName(int page,
-                               int paragraph);  // "txtClassification1", "txtRecommendation1"
+// "txtClassification1", "txtRecommendation1"
+QString ropeRangeParagraphName(int page, int paragraph);
 QString ropeRangeLineName(int entry, int line); // "txtRangeLine1_1"
 QString ropeRangeUsesName(int entry);           // "txtRangeUses1"
 
