@@ -1,9 +1,11 @@
 #include "core/app/ReferenceWindowTexts.h"
 
+#include "core/engineering/RopeAssortment.h"
 #include "core/engineering/RopeTables.h"
 #include "core/reference/SteelGrades.h"
 
 #include <QHash>
+#include <QRegularExpression>
 #include <QSet>
 
 namespace tolvex::language
@@ -106,6 +108,13 @@ constexpr int FirstUsesKey = 1537;
 constexpr int FirstGroupKey = 1412;
 constexpr int FirstSubgroupKey = 1419;
 
+// The rope range window: the text boxes' lines, the pictures' note lines of their own and
+// the pictures' paragraphs on uses.
+constexpr int FirstClassificationKey = 2000;
+constexpr int FirstRecommendationKey = 2030;
+constexpr int FirstNoteKey = 2060;
+constexpr int FirstNoteUsesKey = 2100;
+
 } // namespace
 
 QString steelGroupName(int group)
@@ -126,6 +135,28 @@ QString ropeLineName(int construction, int line)
 QString ropeUsesName(int construction)
 {
     return QStringLiteral("txtRopeUses%1").arg(construction);
+}
+
+QString ropePathName(int construction, int level)
+{
+    return QStringLiteral("txtRopePath%1_%2").arg(construction).arg(level);
+}
+
+QString ropeRangeParagraphName(int page, int paragraph)
+{
+    return (page == 1 ? QStringLiteral("txtClassification%1")
+                      : QStringLiteral("txtRecommendation%1"))
+        .arg(paragraph);
+}
+
+QString ropeRangeLineName(int entry, int line)
+{
+    return QStringLiteral("txtRangeLine%1_%2").arg(entry).arg(line);
+}
+
+QString ropeRangeUsesName(int entry)
+{
+    return QStringLiteral("txtRangeUses%1").arg(entry);
 }
 
 const std::vector<HistoryBlock>& historyBlocks()
@@ -237,8 +268,7 @@ std::vector<Target> referenceWindowTargets()
                 QString::fromUtf8(s.name));
         }
 
-    // Form9: the rope range; its window texts (the classification, the recommendations
-    // and the constructions' notes are not keyed yet).
+    // Form9: the rope range; its window texts, the text boxes' lines and the pictures' notes.
     const QString range = QStringLiteral("Form9");
     add(1547, range, {}, K::Title, QStringLiteral("Сортамент канатов"));
     add(1548, range, QStringLiteral("RzMemo1"), K::Caption, QStringLiteral("Подразделение"));
@@ -247,6 +277,43 @@ std::vector<Target> referenceWindowTargets()
     add(1550, range, QStringLiteral("TabSheet3"), K::Caption, QStringLiteral("Конструкции"));
     add(1551, range, QStringLiteral("RzLabel1"), K::Caption,
         QStringLiteral("Выберите нужную вам конструкцию и кликните по ней мышкой"));
+    const auto addParagraphs = [&](int page, const QString& text, int first) {
+        int paragraph = 0;
+        for (const QString& line : text.split(QChar('\n')))
+            if (!line.isEmpty()) {
+                ++paragraph;
+                add(first + paragraph - 1, range, ropeRangeParagraphName(page, paragraph),
+                    K::Caption, line);
+            }
+    };
+    addParagraphs(1, ropes::classificationText(), FirstClassificationKey);
+    addParagraphs(2, ropes::recommendationsText(), FirstRecommendationKey);
+    // A note's line shares the key of the same text in the rope window; the others and the
+    // paragraphs on uses are numbered as they first appear, picture by picture.
+    QHash<QString, int> noteKey;
+    for (const auto& [n, text] : RopeTexts)
+        noteKey.insert(QString::fromUtf16(text), n);
+    QHash<QString, int> usesKey;
+    int nextNote = FirstNoteKey;
+    int nextUses = FirstNoteUsesKey;
+    static const QRegularExpression cyrillic(QStringLiteral("[\\x{0400}-\\x{04FF}]"));
+    const auto& entries = ropes::assortmentEntries();
+    for (std::size_t e = 0; e < entries.size(); ++e) {
+        const int entry = int(e) + 1;
+        const QStringList& lines = entries[e].lines;
+        for (qsizetype i = 0; i < lines.size(); ++i) {
+            if (!lines[i].contains(cyrillic))
+                continue; // "(1+6+12+18)" reads the same in every language
+            if (!noteKey.contains(lines[i]))
+                noteKey.insert(lines[i], nextNote++);
+            add(noteKey.value(lines[i]), range, ropeRangeLineName(entry, int(i) + 1), K::Caption,
+                lines[i]);
+        }
+        if (!usesKey.contains(entries[e].uses))
+            usesKey.insert(entries[e].uses, nextUses++);
+        add(usesKey.value(entries[e].uses), range, ropeRangeUsesName(entry), K::Caption,
+            entries[e].uses);
+    }
 
     // Form8: the rope window; its tabs, each tab's captions and its rope's description.
     const QString ropes = QStringLiteral("Form8");
@@ -279,6 +346,12 @@ std::vector<Target> referenceWindowTargets()
         for (const TabText& t : RopeTabTexts)
             add(t.number, ropes, QString::fromUtf16(t.control) + QString::number(tab), t.kind,
                 QString::fromUtf16(t.builtIn));
+        // The tab path again, as the order list names the rope.
+        const QStringList& path = constructions[c].tabPath;
+        for (qsizetype level = 0; level < path.size(); ++level)
+            if (keyOf.contains(path[level]))
+                add(keyOf.value(path[level]), ropes, ropePathName(tab, int(level) + 1), K::Caption,
+                    path[level]);
         const QStringList& lines = constructions[c].descriptionLines;
         for (qsizetype i = 0; i < lines.size(); ++i)
             if (keyOf.contains(lines[i]))
@@ -305,6 +378,7 @@ std::vector<Message> referenceWindowMessages()
         {1206, QStringLiteral("Необъяснимая ошибка. Ничего не загрузилось.")},
         {1207, QStringLiteral("нет данных")},
         {1208, QStringLiteral("Выберите диаметр каната из списка")},
+        {1209, QStringLiteral("d = %1 мм, %2")},
     };
 }
 

@@ -6,7 +6,8 @@
 #include <vector>
 
 // The keyed texts of the rope, steel, history, subscription and result-sheet windows
-// (keys LNG_1400 and on in section "Form", LNG_1200 and on in section "Message").
+// (keys LNG_1400 and on and LNG_2000 and on in section "Form", LNG_1200 and on in
+// section "Message").
 //
 // Texts that belong to no control of their own (a tree node's name, a paragraph of a
 // text box, a line of a rope's description, a field's grey hint) are window texts
@@ -39,5 +40,20 @@ QString steelGroupName(int group);                // "txtGroup1"
 QString steelSubgroupName(int subgroup);          // "txtSubgroup1", numbered through all groups
 QString ropeLineName(int construction, int line); // "txtRopeLine1_1"
 QString ropeUsesName(int construction);           // "txtRopeUses1"
+// The rope window's tab path of a construction, level by level from 1, as the order list
+// names the rope.
+QString ropePathName(int construction, int level); // "txtRopePath1_1"
+
+// The rope range window's texts. A text box's text is keyed line by line: its lines are
+// separated by "\n", and each non-empty line (page 1 the classification, 2 the
+// recommendations) is a text of its own, counted from 1. A picture's note: its lines and
+// its paragraph on uses (pictures numbered from 1 in grid order).
+// "txtClassification1", "txtRecommendation1"
+QString ropeRangeParagraphName(int page, int paragraph);
+QString ropeRangeLineName(int entry, int line); // "txtRangeLine1_1"
+QString ropeRangeUsesName(int entry);           // "txtRangeUses1"
+
+// The message that describes a rope in the order list: %1 the diameter, %2 the standard.
+constexpr int RopePositionDescription = 1209;
 
 } // namespace tolvex::language

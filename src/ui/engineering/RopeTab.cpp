@@ -72,6 +72,11 @@ RopeTab::RopeTab(const ropes::RopeConstruction& construction, int number, QWidge
                             m_description.descriptionLines[i] = text;
                             showDescription();
                         });
+    for (qsizetype level = 0; level < construction.tabPath.size(); ++level)
+        shownWindowText(language::ropePathName(number, int(level) + 1), construction.tabPath[level],
+                        this, [this, level](const QString& title) {
+                            m_description.tabPath[level] = language::withoutMnemonic(title);
+                        });
     shownWindowText(language::ropeUsesName(number), construction.uses, this,
                     [this, showDescription](const QString& text) {
                         m_description.uses = text;
@@ -207,8 +212,10 @@ Outcome RopeTab::calculate(long double length, bool english)
     for (std::size_t g = 0; g < m_forces.size(); ++g)
         m_forces[g]->setText(language::shownText(result.lines.value(2 + qsizetype(g))));
     m_lastPosition = result.position;
-    m_lastPosition.product = m_construction.tabPath.join(QStringLiteral(", "));
-    m_lastPosition.description = QStringLiteral("d = %1 мм, %2")
+    // The rope as its tabs and the pattern of the language applied last name it; the
+    // standard's designation as it is.
+    m_lastPosition.product = m_description.tabPath.join(QStringLiteral(", "));
+    m_lastPosition.description = language::currentMessage(language::RopePositionDescription)
                                      .arg(QString::fromUtf8(row.diameter), m_construction.standard);
     return result;
 }

@@ -1,8 +1,10 @@
 #include "ui/engineering/TForm9.h"
 
+#include "core/app/ReferenceWindowTexts.h"
 #include "core/engineering/BoxText.h"
 #include "core/engineering/RopeAssortment.h"
 #include "ui/common/MessageBoxes.h"
+#include "ui/common/WindowText.h"
 #include "ui/engineering/RopeSectionView.h"
 
 #include <QGridLayout>
@@ -12,6 +14,7 @@
 #include <QScrollArea>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <memory>
 
 namespace tolvex
 {
@@ -19,12 +22,22 @@ namespace tolvex
 namespace
 {
 
-QPlainTextEdit* textPage(const QString& name, const QString& text)
+// A text box of `text`, whose non-empty lines the language applied last may give.
+QPlainTextEdit* textPage(const QString& name, int page, const QString& text, QWidget* window)
 {
-    auto* box = new QPlainTextEdit(text);
+    auto* box = new QPlainTextEdit;
     box->setObjectName(name);
     box->setReadOnly(true);
     box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    auto lines = std::make_shared<QStringList>(text.split(QChar('\n')));
+    int paragraph = 0;
+    for (qsizetype i = 0; i < lines->size(); ++i)
+        if (!lines->at(i).isEmpty())
+            shownWindowText(language::ropeRangeParagraphName(page, ++paragraph), lines->at(i),
+                            window, [box, lines, i](const QString& line) {
+                                (*lines)[i] = line;
+                                box->setPlainText(lines->join(QChar('\n')));
+                            });
     return box;
 }
 
@@ -42,9 +55,9 @@ void TForm9::build()
 {
     auto* pages = new QTabWidget(this);
     pages->setObjectName(QStringLiteral("RzPageControl1"));
-    pages->addTab(textPage(QStringLiteral("RzMemo1"), ropes::classificationText()),
+    pages->addTab(textPage(QStringLiteral("RzMemo1"), 1, ropes::classificationText(), this),
                   QStringLiteral("Подразделение"));
-    pages->addTab(textPage(QStringLiteral("RzMemo2"), ropes::recommendationsText()),
+    pages->addTab(textPage(QStringLiteral("RzMemo2"), 2, ropes::recommendationsText(), this),
                   QStringLiteral("Рекомендации по применению"));
 
     auto* constructions = new QWidget;
@@ -66,11 +79,23 @@ void TForm9::build()
         picture->setObjectName(QStringLiteral("Image%1").arg(i + 1));
         picture->setCursor(Qt::PointingHandCursor);
         picture->setFocusPolicy(Qt::StrongFocus); // Tab reaches it, Enter or Space opens it
-        picture->setToolTip(entry.lines.join(QLatin1Char(' ')).simplified());
         gridLayout->addWidget(picture, i / ropes::assortmentColumns, i % ropes::assortmentColumns);
-        const QString text = boxText(ropes::assortmentText(entry));
+        // The note's lines and its uses in the language applied last: the hint shows the
+        // lines, a click the whole note.
+        auto note = std::make_shared<ropes::AssortmentEntry>(entry);
+        const auto showHint = [picture, note] {
+            picture->setToolTip(note->lines.join(QLatin1Char(' ')).simplified());
+        };
+        for (qsizetype l = 0; l < entry.lines.size(); ++l)
+            shownWindowText(language::ropeRangeLineName(i + 1, int(l) + 1), entry.lines[l], this,
+                            [note, l, showHint](const QString& line) {
+                                note->lines[l] = line;
+                                showHint();
+                            });
+        shownWindowText(language::ropeRangeUsesName(i + 1), entry.uses, this,
+                        [note](const QString& uses) { note->uses = uses; });
         connect(picture, &RopeSectionView::clicked, this,
-                [this, text] { showInformation(this, text); });
+                [this, note] { showInformation(this, boxText(ropes::assortmentText(*note))); });
     }
     scroll->setWidget(grid);
     // The pictures stand in the middle of the box, as wide as the window is.

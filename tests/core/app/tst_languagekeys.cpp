@@ -97,11 +97,14 @@ void TestLanguageKeys::countsPerWindow()
                                    "Form11",
                                    "Form9",
                                    "Form8"}));
-    // The rope window (last): its title, 18 tab titles, 13 captions on each of its 13
-    // tabs, 35 description lines and 10 paragraphs on uses.
-    const QList<int> expected = {364, 27,  127, 66, 11, 4, 22, 17, 48, 23, 5, 5,
-                                 1,   1,   1,   1,  1,  1, 1,  1,  1,  1,  1, 1,
-                                 61,  178, 104, 1,  1,  3, 19, 47, 5,  233};
+    // The rope range: its title, 3 tabs and the label, 25 + 25 lines of its two text
+    // boxes, the pictures' 74 note lines (the other four read the same in every
+    // language) and 26 paragraphs on uses. The rope window (last): its title, 18 tab
+    // titles, 13 captions on each of its 13 tabs, the constructions' tab paths again
+    // (32 titles), 35 description lines and 10 paragraphs on uses.
+    const QList<int> expected = {364, 27,  127, 66, 11, 4, 22, 17, 48,  23, 5, 5,
+                                 1,   1,   1,   1,  1,  1, 1,  1,  1,   1,  1, 1,
+                                 61,  178, 104, 1,  1,  3, 19, 47, 155, 265};
     QList<int> counts(windows.size(), 0);
     int lastWindow = 0;
     for (const Target& t : formTargets()) {
@@ -112,7 +115,7 @@ void TestLanguageKeys::countsPerWindow()
         ++counts[w];
     }
     QCOMPARE(counts, expected);
-    QCOMPARE(formTargets().size(), std::size_t(1383));
+    QCOMPARE(formTargets().size(), std::size_t(1565));
 }
 
 void TestLanguageKeys::tableIntegrity()
@@ -127,7 +130,7 @@ void TestLanguageKeys::tableIntegrity()
         QVERIFY2((n >= 1 && n <= 238) || n == 427 || (n >= 500 && n <= 534) ||
                      (n >= 701 && n <= 731) || (n >= 640 && n <= 657) || (n >= 800 && n <= 899) ||
                      (n >= 1100 && n <= 1399) || (n >= 1400 && n <= 1599) ||
-                     (n >= 1600 && n <= 1953),
+                     (n >= 1600 && n <= 1953) || (n >= 2000 && n <= 2199),
                  qPrintable(t.key));
         // Each text of a control is fed by one key at most.
         QVERIFY2(!ids.contains(t.id()), qPrintable("fed twice: " + t.id()));
@@ -145,8 +148,9 @@ void TestLanguageKeys::tableIntegrity()
     // 250, the profile tables' 31, the shaft window's 18, the program's own 26, the
     // order list's 1, the geometry, profile-table and picture windows' 56, the pressure
     // units' 12, the length window's 60, the SI table's 178, the plastics window's 104 and
-    // the rope, steel, history, subscription and sheet windows' 149
-    QCOMPARE(keys.size(), 885);
+    // the rope, steel, history, subscription and sheet windows' 149, and the rope range's
+    // text box lines and notes 108 (a note's line shares the rope window's key of its text)
+    QCOMPARE(keys.size(), 993);
 }
 
 void TestLanguageKeys::spotTargets_data()
@@ -261,6 +265,33 @@ void TestLanguageKeys::spotTargets_data()
     QTest::newRow("rope tab's caption") << "Form8.areaLabel7.caption"
                                         << "LNG_1485"
                                         << "Площадь сечения всех проволок, в кв.мм:";
+    QTest::newRow("rope range's classification") << "Form9.txtClassification25.caption"
+                                                 << "LNG_2024"
+                                                 << "нормальной точности; повышенной точности (Т).";
+    QTest::newRow("rope range's recommendation") << "Form9.txtRecommendation1.caption"
+                                                 << "LNG_2030"
+                                                 << "Рекомендации по применению канатов различных "
+                                                    "конструкций. ";
+    QTest::newRow("note line shared with the rope window") << "Form9.txtRangeLine1_1.caption"
+                                                           << "LNG_1508"
+                                                           << "Канат двойной свивки типа ЛК-Р "
+                                                              "конструкции";
+    QTest::newRow("note line of its own") << "Form9.txtRangeLine26_3.caption"
+                                          << "LNG_2094"
+                                          << "ТУ 14-176-121-93 ";
+    QTest::newRow("note uses, shared by pictures") << "Form9.txtRangeUses11.caption"
+                                                   << "LNG_2106"
+                                                   << "Канат общего назначения. Применяется в "
+                                                      "различных отраслях промышленности, кроме "
+                                                      "грузоподъёмных кранов.";
+    QTest::newRow("last note uses") << "Form9.txtRangeUses26.caption"
+                                    << "LNG_2122"
+                                    << "Для грузоподъёмных механизмов кранов и трелёвочных машин "
+                                       "лесной промышленности. Обладает повышенной гибкостью и "
+                                       "работоспособностью.";
+    QTest::newRow("rope's tab path") << "Form8.txtRopePath2_2.caption"
+                                     << "LNG_1490"
+                                     << "ЛК-Р";
     QTest::newRow("nested rope tab") << "Form8.ropeGroup4.caption"
                                      << "LNG_1498"
                                      << "ЛК-З";
@@ -312,7 +343,7 @@ void TestLanguageKeys::listAndMessageKeys()
             expected << own; // the geometry and picture windows' texts, the module descriptions
     for (int reference = 1300; reference <= 1345; ++reference)
         expected << reference; // the pressure window's box and the plastics' uses
-    for (int reference = 1200; reference <= 1208; ++reference)
+    for (int reference = 1200; reference <= 1209; ++reference)
         expected << reference; // the rope, steel and subscription windows' texts
     QCOMPARE(numbers, expected);
     QCOMPARE(builtInMessage(420), QString());

@@ -10,8 +10,8 @@ using namespace tolvex::test;
 
 // With English chosen, every window speaks English: a walk over every text of every
 // window (captions, hints, tabs, list items, table headings and cells, text boxes)
-// finds Cyrillic only where a name is Russian by nature, or where the exception list
-// below says plainly that a text is not translated yet.
+// finds Cyrillic only where a name is Russian by nature, as the exception list below
+// says.
 class EnglishThroughoutTest : public QObject
 {
     Q_OBJECT
@@ -28,9 +28,8 @@ struct Exception {
     const char* why;
 };
 
-// Every Cyrillic text that English leaves as it is, and why. The first group is Russian
-// by nature; the second is what is not translated yet, named window by window, so that
-// a text that slips back into Russian anywhere else fails.
+// Every Cyrillic text that English leaves as it is, and why: names Russian by nature, so
+// that a text that slips back into Russian anywhere fails.
 const Exception Exceptions[] = {
     // Russian by nature.
     {"/miRUS#", "^&?Русский$", "the Russian language's own name"},
@@ -38,9 +37,6 @@ const Exception Exceptions[] = {
     {".", "^\\d+а$", "a profile number of the standard (18а)"},
     {".", "^[0-9А-ЯЁ-]+[А-ЯЁ][0-9А-ЯЁ-]*$", "a steel or alloy grade"},
     {"^Form11/\\w*#cell\\d+/\\d+/\\d+\\.\\d+$", ".", "a grade of the steel tree (12Х18Н10Т, 08кп)"},
-    // Not translated yet.
-    {"^Form9/(RzMemo1|RzMemo2)#plain$", ".", "rope range: classification and recommendations"},
-    {"^Form9/.*/Image\\d+#hint$", ".", "rope range: the constructions' notes"},
 };
 
 bool excepted(const QString& path, const QString& text)

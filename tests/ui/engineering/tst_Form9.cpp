@@ -3,6 +3,7 @@
 #include "StubWindowDirectory.h"
 #include "TestSupport.h"
 #include "core/app/LanguageState.h"
+#include "ui/app/TfrmGeneral.h"
 #include "ui/engineering/EngineeringWindows.h"
 #include "ui/engineering/RopeSectionView.h"
 
@@ -25,6 +26,8 @@ private slots:
     void tabsAndGrid();
     void pictureTexts_data();
     void pictureTexts();
+    void notesInLanguage_data();
+    void notesInLanguage();
     void lookedAt();
 
 private:
@@ -139,6 +142,60 @@ void tst_Form9::pictureTexts()
     QCOMPARE(watcher.seen().first().icon, QMessageBox::Information);
     // The box shows each line feed + carriage return of the rope's text as one line break.
     QVERIFY2(watcher.texts().first().startsWith(start), qPrintable(watcher.texts().first()));
+}
+
+void tst_Form9::notesInLanguage_data()
+{
+    // hint: the picture's hint; start: how its box begins (the uses wrapped at 55);
+    // classification: the first lines of the first page
+    addColumns<bool, QString, QString, QString>({"english", "hint", "start", "classification"});
+    QTest::newRow("Russian")
+        << false
+        << "Канат двойной свивки типа ЛК-Р конструкции 6х19(1+6+6/6)+1о.с "
+           "ГОСТ 2688-80"
+        << "Канат двойной свивки типа ЛК-Р конструкции\n6х19(1+6+6/6)+1о.с\n"
+           "ГОСТ 2688-80\nДля грузоподъёмных кранов и талей, шахтных подъёмных\n"
+        << "Канаты подразделяются по следующим признакам:\n\nпо конструкции:\n";
+    QTest::newRow("English")
+        << true
+        << "Double-lay rope, type LK-R, construction 6x19(1+6+6/6)+1 FC "
+           "GOST 2688-80"
+        << "Double-lay rope, type LK-R, construction\n6x19(1+6+6/6)+1 FC\n"
+           "GOST 2688-80\nFor cranes and hoists, mine hoisting installations,\n"
+        << "Ropes are classified by the following features:\n\nBy construction:\n";
+}
+
+// The language applied before the window is first shown gives its notes and text boxes.
+void tst_Form9::notesInLanguage()
+{
+    QFETCH(bool, english);
+    QFETCH(QString, hint);
+    QFETCH(QString, start);
+    QFETCH(QString, classification);
+    ProgramFolder folder;
+    folder.addLanguageFiles();
+    RunningProgram p;
+    if (english)
+        qobject_cast<TfrmGeneral*>(p.main())->chooseEnglish();
+    QWidget* range = p.window(QStringLiteral("Form9"));
+    range->show();
+    auto* first = range->findChild<RopeSectionView*>(QStringLiteral("Image1"));
+    QCOMPARE(first->toolTip(), hint);
+    QVERIFY(range->findChild<QPlainTextEdit*>(QStringLiteral("RzMemo1"))
+                ->toPlainText()
+                .startsWith(classification));
+    ModalWatcher watcher;
+    QTest::mouseClick(first, Qt::LeftButton);
+    QTRY_COMPARE(watcher.seen().size(), 1);
+    QVERIFY2(watcher.texts().first().startsWith(start), qPrintable(watcher.texts().first()));
+    if (english) {
+        saveShot(range, QStringLiteral("Form9_english"));
+        auto* pages = range->findChild<QTabWidget*>(QStringLiteral("RzPageControl1"));
+        pages->setCurrentIndex(0);
+        saveShot(range, QStringLiteral("Form9_english_classification"));
+        pages->setCurrentIndex(1);
+        saveShot(range, QStringLiteral("Form9_english_recommendations"));
+    }
 }
 
 void tst_Form9::lookedAt()

@@ -1,5 +1,6 @@
 #include "TestSupport.h"
 #include "core/order/OrderList.h"
+#include "ui/app/TfrmGeneral.h"
 #include "ui/geometry/GeometryWindow.h"
 #include "ui/order/TfrmOrderList.h"
 
@@ -306,6 +307,40 @@ private slots:
         QCOMPARE(cell(list, 0, order::Unit), QStringLiteral("м"));
         QCOMPARE(cell(list, 0, order::Mass) + QStringLiteral(" кг."),
                  ropes->findChild<QLabel*>(QStringLiteral("massLine1"))->text());
+    }
+
+    // A rope is named by its tabs and described by its diameter in the language applied
+    // last; the standard's designation stays as the standard writes it.
+    void ropeNamedInLanguage_data()
+    {
+        addColumns<bool, QString, QString>({"english", "product", "description"});
+        QTest::newRow("Russian") << false << "Двойной свивки, ЛК-Р"
+                                 << "d = 3.6 мм, ГОСТ 2688-80";
+        QTest::newRow("English") << true << "Double-lay, LK-R"
+                                 << "d = 3.6 mm, ГОСТ 2688-80";
+    }
+
+    void ropeNamedInLanguage()
+    {
+        QFETCH(bool, english);
+        QFETCH(QString, product);
+        QFETCH(QString, description);
+        ProgramFolder folder;
+        folder.addLanguageFiles();
+        RunningProgram p;
+        QWidget* ropes = p.window(QStringLiteral("Form8"));
+        ropes->show();
+        if (english)
+            qobject_cast<TfrmGeneral*>(p.main())->chooseEnglish();
+        auto* diameters = ropes->findChild<QComboBox*>(QStringLiteral("diameterBox2"));
+        pick(diameters, 0);
+        ropes->findChild<QLineEdit*>(QStringLiteral("lengthEdit2"))->setText(QStringLiteral("10"));
+        ropes->findChild<QPushButton*>(QStringLiteral("calculateButton2"))->click();
+        ropes->findChild<QPushButton*>(QStringLiteral("btnToListForm8"))->click();
+        TfrmOrderList* list = orderList(p);
+        QCOMPARE(list->list().size(), 1);
+        QCOMPARE(cell(list, 0, order::Product), product);
+        QCOMPARE(cell(list, 0, order::Description), description);
     }
 
     // Save and open: the same positions; a file that is no list is refused with its
