@@ -1,6 +1,8 @@
 #include "core/app/LanguageKeys.h"
 
 #include "core/app/ReferenceWindowTexts.h"
+#include "core/engineering/BoxText.h"
+#include "core/engineering/HookThread.h"
 #include "core/geometry/ShaftTexts.h"
 #include "core/modules/ModuleDescriptions.h"
 #include "core/order/OrderTexts.h"
@@ -1229,6 +1231,8 @@ std::vector<Message> withOwnTexts(std::vector<Message> table)
         {1010, QStringLiteral("Принтер «%1» не принял %2.")},
         {1011, QStringLiteral("лист с итогами расчета")},
         {1012, QStringLiteral("Сохранить итоги расчетов")},
+        // The hook-thread window's warning, as its box shows it.
+        {1013, boxText(hook::disclaimerText())},
     };
     table.insert(table.end(), std::begin(own), std::end(own));
     return table;

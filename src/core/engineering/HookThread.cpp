@@ -60,4 +60,11 @@ Outcome hookOutcome(const HookInput& input, bool english)
     return hookOutcome(input, english, systemDecimalPoint());
 }
 
+QString disclaimerText()
+{
+    return QStringLiteral("Данный расчет представлен как справочный. Автор не \n\r"
+                          "несет никакой ответственности за какой-либо ущерб \n\r"
+                          "причиненный вследствии применения вычислений.");
+}
+
 } // namespace tolvex::hook

@@ -28,4 +28,8 @@ struct HookInput {
 Outcome hookOutcome(const HookInput& input, bool english, QChar decimalPoint);
 Outcome hookOutcome(const HookInput& input, bool english);
 
+// The warning the window shows whenever it becomes active; its lines end in a line
+// feed followed by a carriage return.
+QString disclaimerText();
+
 } // namespace tolvex::hook

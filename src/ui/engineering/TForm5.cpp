@@ -129,9 +129,7 @@ TForm5::TForm5(const WindowContext& context, QWidget* parent)
 
 QString TForm5::disclaimerText()
 {
-    return QStringLiteral("Данный расчет представлен как справочный. Автор не \n\r"
-                          "несет никакой ответственности за какой-либо ущерб \n\r"
-                          "причиненный вследствии применения вычислений.");
+    return hook::disclaimerText();
 }
 
 void TForm5::calculate()

@@ -333,7 +333,7 @@ void TestLanguageKeys::listAndMessageKeys()
     QList<int> expected = {419, 421, 422, 423, 424, 425, 660, 661, 662, 663, 664,
                            665, 666, 667, 668, 669, 670, 671, 672, 673, 674, 675,
                            676, 677, 678, 679, 680, 681, 682, 683, 684};
-    for (int own = 900; own <= 1012; ++own)
+    for (int own = 900; own <= 1013; ++own)
         if (own < 917 || own > 919)
             expected << own; // the program's own error, missing-choice and report texts
     for (int orderText = 801; orderText <= 842; ++orderText)

@@ -1,4 +1,5 @@
 #include "CoreSupport.h"
+#include "core/common/PrivateProfile.h"
 #include "core/reference/GradeSearch.h"
 #include "core/reference/SteelGrades.h"
 
@@ -44,6 +45,22 @@ private slots:
                 g.subgroups[std::size_t(p.subgroup)].grades[std::size_t(p.grade)]);
         }
         QCOMPARE(names, found);
+    }
+
+    // The search field's hint ends with an example; typed as it stands, it finds a grade.
+    void hintExampleFinds_data()
+    {
+        addColumns<QString>({"file"});
+        QTest::newRow("Russian") << "russian.lng";
+        QTest::newRow("English") << "english.lng";
+    }
+    void hintExampleFinds()
+    {
+        QFETCH(QString, file);
+        const PrivateProfile lng(QStringLiteral(TOLVEX_LANG_DIR "/") + file);
+        const QString hint = lng.value(QStringLiteral("Form"), QStringLiteral("LNG_1407"));
+        const QString example = hint.section(QChar(' '), -1);
+        QVERIFY2(!steel::findGrades(example).isEmpty(), qPrintable(hint));
     }
 };
 
