@@ -172,6 +172,7 @@ void tst_Form9::notesInLanguage()
     QFETCH(QString, hint);
     QFETCH(QString, start);
     QFETCH(QString, classification);
+    m_window.reset(); // the running program's own window, not the one made for the other tests
     ProgramFolder folder;
     folder.addLanguageFiles();
     RunningProgram p;
