@@ -8,9 +8,7 @@ namespace tolvex
 
 NetworkAccess* networkAccess()
 {
-    static NetworkAccess* const network =
-        qobject_cast<NetworkAccess*>(loadPlugin("tolvex_network"));
-    return network;
+    return qobject_cast<NetworkAccess*>(loadPlugin("tolvex_network"));
 }
 
 bool isOnline()

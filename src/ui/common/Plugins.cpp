@@ -6,6 +6,8 @@
 #include <QHash>
 #include <QLibrary>
 #include <QPluginLoader>
+#include <QPointer>
+#include <QSet>
 
 namespace tolvex
 {
@@ -22,9 +24,12 @@ QStringList pluginFolders()
 
 QObject* loadPlugin(const char* baseName)
 {
-    static QHash<QByteArray, QObject*> loaded;
-    if (const auto found = loaded.constFind(baseName); found != loaded.constEnd())
-        return *found;
+    static QHash<QByteArray, QPointer<QObject>> loaded;
+    static QSet<QByteArray> missing;
+    if (missing.contains(baseName))
+        return nullptr;
+    if (QObject* found = loaded.value(baseName))
+        return found;
     const QString base = QString::fromLatin1(baseName);
     const QStringList names{QStringLiteral("lib") + base + QStringLiteral(".so"),
                             base + QStringLiteral(".dll"),
@@ -44,8 +49,14 @@ QObject* loadPlugin(const char* baseName)
         if (instance)
             break;
     }
-    if (!instance)
+    if (!instance) {
         qWarning("The plugin %s was not found beside the program or in lib/tolvex.", baseName);
+        missing.insert(baseName);
+        return nullptr;
+    }
+    // The plugin and what it made (connections, sockets) go with the application, while
+    // its library is still loaded: nothing of it is left behind at exit.
+    instance->setParent(QCoreApplication::instance());
     loaded.insert(baseName, instance);
     return instance;
 }

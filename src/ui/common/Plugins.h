@@ -15,8 +15,9 @@ namespace tolvex
 // code.
 QStringList pluginFolders();
 
-// The plugin's root object, loaded once and kept for the rest of the run; nullptr
-// (with a warning) when no folder has it or it does not load.
+// The plugin's root object, loaded once and kept while the application runs (it is a
+// child of the application); nullptr (with a warning) when no folder has it or it does
+// not load.
 QObject* loadPlugin(const char* baseName);
 
 } // namespace tolvex
