@@ -9,6 +9,7 @@
 #include <QStandardPaths>
 #include <QTemporaryFile>
 #include <QThread>
+#include <algorithm>
 #include <memory>
 #include <utility>
 
@@ -131,6 +132,12 @@ Configuration::Startup Configuration::readStartup() const
 
 bool Configuration::save(std::initializer_list<Entry> entries)
 {
+    // A file that already holds these values is left as it is: no lock, no write (a
+    // start that restores the saved material, say, does not rewrite the file).
+    if (const PrivateProfile now(m_path); !now.unreadable() && holdsAll(now, entries)) {
+        m_file = now;
+        return true;
+    }
     // One copy of the program at a time reads, changes and replaces the file: two
     // copies saving at once would each write back what they read, without the other's
     // change. A lock left by a copy that died is taken over.
@@ -160,6 +167,13 @@ bool Configuration::save(std::initializer_list<Entry> entries)
     }
     m_file = file; // what the file holds now
     return true;
+}
+
+bool Configuration::holdsAll(const PrivateProfile& file, std::initializer_list<Entry> entries)
+{
+    return std::all_of(entries.begin(), entries.end(), [&file](const Entry& e) {
+        return file.contains(e.section, e.key) && file.value(e.section, e.key) == e.value;
+    });
 }
 
 void Configuration::remember(Failure failure, const QString& detail,

@@ -68,6 +68,7 @@ private:
         QString value;
     };
     bool save(std::initializer_list<Entry> entries);
+    static bool holdsAll(const PrivateProfile& file, std::initializer_list<Entry> entries);
     enum class Failure { None, Unreadable, TooLarge, Busy, NotWritten };
     // A save that failed: why, and the entries kept in memory for this run.
     void remember(Failure failure, const QString& detail, std::initializer_list<Entry> entries);

@@ -8,6 +8,8 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDateTime>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -424,6 +426,45 @@ private slots:
                 QVERIFY2(at >= 0, line.left(80).constData());
                 from = at + line.size();
             }
+    }
+
+    // A start and an exit that change no choice leave the settings file as it was,
+    // to the byte and to its time: restoring the saved material writes nothing.
+    void startAndExitLeaveTheFileAlone_data()
+    {
+        addColumns<QByteArray, QString>({"content", "material"});
+        QTest::newRow("a listed material") << QByteArray("[Network]\nEmail=0\n[Preferens]\n"
+                                                         "Spisok_material=Медь - 8,96\n")
+                                           << "Медь - 8,96";
+        QTest::newRow("windows-1251, blanks round the sign")
+            << QByteArray("[Network]\r\nEmail=1\r\n[Preferens]\r\nSpisok_material = "
+                          "\xcc\xe5\xe4\xfc - 8,96 \r\n")
+            << "Медь - 8,96";
+        QTest::newRow("a typed density, keys in other case")
+            << QByteArray("[network]\nemail=0\n[preferens]\nspisok_material=4,8\n") << "4,8";
+    }
+    void startAndExitLeaveTheFileAlone()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(QString, material);
+        ProgramFolder folder;
+        folder.write("tolvex.ini", content);
+        const QDateTime old = QDateTime::currentDateTimeUtc().addDays(-3);
+        {
+            QFile file(folder.file("tolvex.ini"));
+            QVERIFY(file.open(QIODevice::ReadWrite));
+            QVERIFY(file.setFileTime(old, QFileDevice::FileModificationTime));
+        }
+        {
+            RunningProgram p;
+            mainWindow(p)->setOnlineTest([] { return false; });
+            QCOMPARE(p.find<QComboBox>("frmGeneral", "RzComboBox1")->currentText().trimmed(),
+                     material);
+        }
+        QCOMPARE(folder.read("tolvex.ini"), content);
+        QCOMPARE(QFileInfo(folder.file("tolvex.ini")).lastModified().toUTC().toSecsSinceEpoch(),
+                 old.toSecsSinceEpoch());
+        QVERIFY(!QFile::exists(folder.file("tolvex.ini.lock")));
     }
 
     // With nowhere to save the settings, the user hears of it once, not at every choice.
