@@ -2,8 +2,8 @@
 
 #include "core/app/LanguageKeys.h"
 #include "ui/app/TfrmGeneral.h"
+#include "ui/common/BuiltLater.h"
 #include "ui/common/ReportBox.h"
-#include "ui/common/ToolWindow.h"
 
 #include "ui/app/startup.h"
 
@@ -91,7 +91,7 @@ QWidget* RunningProgram::window(const QString& objectName) const
     for (QWidget* w : QApplication::topLevelWidgets())
         if (w->objectName() == objectName) {
             // A test looks into the window: controls waiting for its first show are made.
-            if (auto* later = qobject_cast<ToolWindow*>(w))
+            if (BuiltLater* later = BuiltLater::of(w))
                 later->ensureBuilt();
             if (auto* main = qobject_cast<TfrmGeneral*>(w))
                 main->buildAllPanels();

@@ -8,12 +8,12 @@
 #include "core/app/LanguageFile.h"
 #include "core/app/LanguageKeys.h"
 #include "core/app/ProgramFolder.h"
+#include "ui/common/BuiltLater.h"
 #include "ui/common/LiteralText.h"
 #include "ui/common/MessageBoxes.h"
 #include "ui/common/RadioGroup.h"
 #include "ui/common/ReportBox.h"
 #include "ui/common/SettingsNotice.h"
-#include "ui/common/ToolWindow.h"
 #include "ui/common/WindowText.h"
 #include "ui/geometry/WindowMaterialBox.h"
 #include "ui/materials/MaterialBar.h"
@@ -211,8 +211,8 @@ void applyForm(const WindowDirectory& directory,
         QWidget* window = windowNamed(directory, t.window);
         if (!window)
             continue;
-        if (auto* later = qobject_cast<ToolWindow*>(window); later && !later->isBuilt()) {
-            const QPointer<ToolWindow> guard(later);
+        if (BuiltLater* later = BuiltLater::of(window); later && !later->isBuilt()) {
+            const QPointer<QWidget> guard(window);
             later->whenBuilt([guard, name = t.window, plan] {
                 if (guard)
                     applyToWindow(guard, name, *plan);

@@ -2,9 +2,9 @@
 
 #include "ui/app/SecondaryWindow.h"
 #include "ui/app/TfrmGeneral.h"
+#include "ui/common/BuiltLater.h"
 #include "ui/common/KeyboardOrder.h"
 #include "ui/common/PagedWindow.h"
-#include "ui/common/ToolWindow.h"
 #include "ui/common/WindowContext.h"
 #include "ui/engineering/EngineeringWindows.h"
 #include "ui/geometry/GeometryWindows.h"
@@ -100,8 +100,8 @@ const WindowRow Windows[] = {
 // dialog, modal or not.
 void prepareKeyboard(QWidget* window)
 {
-    if (auto* later = qobject_cast<ToolWindow*>(window))
-        later->whenBuilt([later] { setReadingTabOrder(later); });
+    if (BuiltLater* later = BuiltLater::of(window))
+        later->whenBuilt([window] { setReadingTabOrder(window); });
     else
         setReadingTabOrder(window);
     if (qobject_cast<QDialog*>(window))

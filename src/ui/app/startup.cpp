@@ -5,8 +5,8 @@
 #include "ui/app/LanguageSwitch.h"
 #include "ui/app/ProgramWindows.h"
 #include "ui/app/TfrmGeneral.h"
+#include "ui/common/BuiltLater.h"
 #include "ui/common/FirstPaint.h"
-#include "ui/common/ToolWindow.h"
 #include "ui/modules/ModuleWindows.h"
 #include "ui/report/ResultSheet.h"
 
@@ -55,7 +55,7 @@ QWidget* findWindow(const QString& objectName)
 {
     QWidget* w = program() ? windowNamed(*program(), objectName) : nullptr;
     // Whoever asks by name looks into the window: its controls are made now.
-    if (auto* later = qobject_cast<ToolWindow*>(w))
+    if (BuiltLater* later = BuiltLater::of(w))
         later->ensureBuilt();
     if (auto* main = qobject_cast<TfrmGeneral*>(w))
         main->buildAllPanels();

@@ -13,13 +13,19 @@ namespace tolvex
 {
 
 BaseSidesDialog::BaseSidesDialog(const QString& objectName, const QString& caption, QWidget* parent)
-    : QDialog(parent), m_a(new WholeNumberEdit(QStringLiteral("RzNumericEdit1"), this)),
-      m_b(new WholeNumberEdit(QStringLiteral("RzNumericEdit2"), this))
+    : BuiltWhenShown<QDialog>(parent)
 {
     setObjectName(objectName);
     setWindowTitle(caption);
     setFont(QFont(QStringLiteral("Arial"), 8));
     setAttribute(Qt::WA_QuitOnClose, false);
+    buildWhenShown([this] { build(); });
+}
+
+void BaseSidesDialog::build()
+{
+    m_a = new WholeNumberEdit(QStringLiteral("RzNumericEdit1"), this);
+    m_b = new WholeNumberEdit(QStringLiteral("RzNumericEdit2"), this);
 
     auto* labelA = new QLabel(QStringLiteral("Сторона а, мм."), this);
     labelA->setObjectName(QStringLiteral("RzLabel1"));
@@ -55,12 +61,24 @@ BaseSidesDialog::BaseSidesDialog(const QString& objectName, const QString& capti
 
 qint64 BaseSidesDialog::sideA() const
 {
-    return m_a->value();
+    return sideAField()->value();
 }
 
 qint64 BaseSidesDialog::sideB() const
 {
-    return m_b->value();
+    return sideBField()->value();
+}
+
+WholeNumberEdit* BaseSidesDialog::sideAField() const
+{
+    ensureBuilt();
+    return m_a;
+}
+
+WholeNumberEdit* BaseSidesDialog::sideBField() const
+{
+    ensureBuilt();
+    return m_b;
 }
 
 BaseSidesDialog* createSquareCalc(QWidget* parent)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/common/BuiltLater.h"
+
 #include <QDialog>
 
 namespace tolvex
@@ -9,8 +11,8 @@ class WholeNumberEdit;
 
 // A base dialog of the prism: the two sides of a rectangular base in whole
 // millimetres, "Вычислить" confirms, "Отмена" cancels. It keeps its values
-// between uses.
-class BaseSidesDialog : public QDialog
+// between uses. Its controls are made when it first shows (or is asked for a side).
+class BaseSidesDialog : public BuiltWhenShown<QDialog>
 {
     Q_OBJECT
 public:
@@ -18,12 +20,14 @@ public:
 
     qint64 sideA() const;
     qint64 sideB() const;
-    WholeNumberEdit* sideAField() const { return m_a; }
-    WholeNumberEdit* sideBField() const { return m_b; }
+    WholeNumberEdit* sideAField() const;
+    WholeNumberEdit* sideBField() const;
 
 private:
-    WholeNumberEdit* m_a;
-    WholeNumberEdit* m_b;
+    void build();
+
+    WholeNumberEdit* m_a = nullptr;
+    WholeNumberEdit* m_b = nullptr;
 };
 
 // The prism's two base dialogs, "frmSquareCalc" and "frmPerimetrCalc".

@@ -38,11 +38,16 @@ QPixmap emblem(QSize size)
 } // namespace
 
 TAboutBox::TAboutBox(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint)
+    : BuiltWhenShown<QDialog>(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint)
 {
     setObjectName(QStringLiteral("AboutBox"));
     setWindowTitle(QStringLiteral("Об авторе."));
     setFixedSize(394, 198);
+    buildWhenShown([this] { build(); });
+}
+
+void TAboutBox::build()
+{
 
     auto* panel = new QFrame(this);
     panel->setObjectName(QStringLiteral("Panel1"));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/common/BuiltLater.h"
+
 #include <QDialog>
 
 class QLabel;
@@ -11,7 +13,8 @@ namespace tolvex
 // Clicking the e-mail writes a mail; clicking the web address opens the web page,
 // double-clicking it the web page (its first click) and then the download page; "Благодарность:"
 // thanks the users and double-clicking the emblem tells what the program is for.
-class TAboutBox : public QDialog
+// Its contents are made when it first shows.
+class TAboutBox : public BuiltWhenShown<QDialog>
 {
     Q_OBJECT
 public:
@@ -21,6 +24,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void build();
     QLabel* addLabel(const QString& name, const QString& text);
     void Label1Click();
     void Label5Click();
@@ -28,11 +32,11 @@ private:
     void Label3Click();
     void Image1DblClick();
 
-    QLabel* m_image;
-    QLabel* m_mail;
-    QLabel* m_web;
-    QLabel* m_thanks;
-    QWidget* m_texts;
+    QLabel* m_image = nullptr;
+    QLabel* m_mail = nullptr;
+    QLabel* m_web = nullptr;
+    QLabel* m_thanks = nullptr;
+    QWidget* m_texts = nullptr;
     QObject* m_doubleClicked = nullptr; // the label whose double-click is not over yet
 };
 

@@ -13,26 +13,12 @@ namespace tolvex
 {
 
 TfrmHistory::TfrmHistory(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+    : BuiltWhenShown<QDialog>(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
     setObjectName(QStringLiteral("frmHistory"));
     setWindowTitle(QStringLiteral("Что нового в новых версиях?"));
     setFixedSize(385, 503);
 
-    // The history is laid out into the box when the window is first shown, not at start.
-    auto* memo = new QPlainTextEdit(this);
-    m_memo = memo;
-    memo->setObjectName(QStringLiteral("RzMemo1"));
-    memo->setReadOnly(true);
-    memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    QFont font = memo->font();
-    font.setPointSize(10);
-    memo->setFont(font);
-    QPalette palette = memo->palette();
-    palette.setColor(QPalette::Base, palette.color(QPalette::ToolTipBase));
-    palette.setColor(QPalette::Text, palette.color(QPalette::ToolTipText));
-    memo->setPalette(palette);
     // A heading and a paragraph per version, each a text of its own that the language
     // file may give.
     const auto& blocks = language::historyBlocks();
@@ -40,7 +26,7 @@ TfrmHistory::TfrmHistory(QWidget* parent)
     m_bodies.resize(blocks.size());
     // A text that changes after the box is laid out is laid out again at once.
     const auto show = [this] {
-        if (!m_memo->document()->isEmpty())
+        if (m_memo && !m_memo->document()->isEmpty())
             m_memo->setPlainText(language::historyText(m_headings, m_bodies));
     };
     for (std::size_t i = 0; i < blocks.size(); ++i) {
@@ -55,6 +41,25 @@ TfrmHistory::TfrmHistory(QWidget* parent)
                             show();
                         });
     }
+    buildWhenShown([this] { build(); });
+}
+
+void TfrmHistory::build()
+{
+    // The history is laid out into the box when the window is first shown, not at start.
+    auto* memo = new QPlainTextEdit(this);
+    m_memo = memo;
+    memo->setObjectName(QStringLiteral("RzMemo1"));
+    memo->setReadOnly(true);
+    memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    QFont font = memo->font();
+    font.setPointSize(10);
+    memo->setFont(font);
+    QPalette palette = memo->palette();
+    palette.setColor(QPalette::Base, palette.color(QPalette::ToolTipBase));
+    palette.setColor(QPalette::Text, palette.color(QPalette::ToolTipText));
+    memo->setPalette(palette);
 
     auto* ok = new QPushButton(QStringLiteral("OK"), this);
     ok->setObjectName(QStringLiteral("BitBtn1"));
@@ -71,6 +76,7 @@ TfrmHistory::TfrmHistory(QWidget* parent)
 
 void TfrmHistory::showEvent(QShowEvent* event)
 {
+    ensureBuilt();
     if (m_memo->document()->isEmpty())
         m_memo->setPlainText(language::historyText(m_headings, m_bodies));
     QDialog::showEvent(event);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/common/BuiltLater.h"
+
 #include <QDialog>
 #include <QString>
 #include <vector>
@@ -9,8 +11,9 @@ class QPlainTextEdit;
 namespace tolvex
 {
 
-// "Что нового в новых версиях?": the built-in version history and an OK button.
-class TfrmHistory : public QDialog
+// "Что нового в новых версиях?": the built-in version history and an OK button, made
+// when the window first shows.
+class TfrmHistory : public BuiltWhenShown<QDialog>
 {
     Q_OBJECT
 public:
@@ -20,7 +23,9 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    QPlainTextEdit* m_memo;
+    void build();
+
+    QPlainTextEdit* m_memo = nullptr;
     std::vector<QString> m_headings; // as the language applied last gives them
     std::vector<QString> m_bodies;
 };

@@ -35,13 +35,13 @@ private slots:
         std::unique_ptr<QWidget> about(createAboutBox({windows, language}));
         QCOMPARE(about->windowTitle(), QStringLiteral("Об авторе."));
         QCOMPARE(about->size(), QSize(394, 198));
+        about->show(); // the contents are made at the first show
         QCOMPARE(about->findChild<QLabel*>("ProductName")->text(), "Product Name: Tolvex");
         QCOMPARE(about->findChild<QLabel*>("Version")->text(), "Version: 6.50");
         QCOMPARE(about->findChild<QLabel*>("Label3")->text(), "Благодарность:");
         QCOMPARE(about->findChild<QLabel*>("Label1")->text(),
                  QString::fromUtf8(addresses::AuthorEmail));
         QVERIFY(!about->findChild<QLabel*>("Image1")->pixmap().isNull());
-        about->show();
         QCOMPARE(clippedWidgets(about.get()), QStringList{});
         saveShot(about.get(), "AboutBox");
     }
