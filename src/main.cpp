@@ -1,4 +1,5 @@
 #include "ui/app/startup.h"
+#include "ui/common/StartupTrace.h"
 
 #include <QApplication>
 
@@ -8,9 +9,13 @@
 //   --group: open that group of the main window (gbProkat, gbTruba …) at start.
 int main(int argc, char* argv[])
 {
+    tolvex::startupMark("main");
     QApplication app(argc, argv);
+    tolvex::startupMark("application");
     tolvex::startApplication(QCoreApplication::arguments());
     const int code = QApplication::exec();
+    tolvex::startupMark("event loop ended");
     tolvex::stopApplication();
+    tolvex::startupMark("windows closed");
     return code;
 }

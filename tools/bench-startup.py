@@ -10,7 +10,11 @@ time mostly measures waiting for a processor, the processor time much less so.
 With --faults, the start is timed instead with each damaged or odd file as
 tolvex.ini and as the chosen language file (english.lng), RUNS runs each.
 
-usage: tools/bench-startup.py [--faults] [BUILD_DIR] [RUNS]
+With --phases, both programs print their marks of the start (the logging category
+tolvex.startup) and the medians of the processor time spent in each phase are shown
+side by side; "exit" is what the process used after its last mark.
+
+usage: tools/bench-startup.py [--faults | --phases] [BUILD_DIR] [RUNS]
 """
 import os
 import random
@@ -21,8 +25,9 @@ import sys
 import tempfile
 import time
 
-args = [a for a in sys.argv[1:] if a != "--faults"]
+args = [a for a in sys.argv[1:] if a not in ("--faults", "--phases")]
 faults = "--faults" in sys.argv
+phases = "--phases" in sys.argv
 build = args[0] if args else "build"
 runs = int(args[1]) if len(args) > 1 else (5 if faults else 15)
 
@@ -102,6 +107,48 @@ def bench_faults():
         print(f"{name:<30}{cells[0]:>18}{cells[1]:>18}")
 
 
+def marks_of(cmd, env):
+    """The processor time spent in each phase of one run, in the order of the marks."""
+    proc = subprocess.Popen(cmd, env=env, cwd="/", stdout=subprocess.DEVNULL,
+                            stderr=subprocess.PIPE)
+    err = proc.stderr.read().decode(errors="replace")
+    _, status, usage = os.wait4(proc.pid, 0)
+    if status != 0:
+        sys.exit(f"{cmd[0]} failed with status {status}")
+    spent, before = [], 0.0
+    for line in err.splitlines():
+        if line.startswith("tolvex.startup: "):
+            phase, _, at = line[len("tolvex.startup: "):].rpartition(" ")
+            spent.append((phase, float(at) - before))
+            before = float(at)
+    spent.append(("exit", (usage.ru_utime + usage.ru_stime) * 1000 - before))
+    return spent
+
+
+def bench_phases(rows, env):
+    env = dict(env, QT_LOGGING_RULES="tolvex.startup.debug=true")
+    samples = {name: {} for name, _ in rows}
+    order = []
+    for _ in range(runs):
+        for name, cmd in rows:
+            for phase, ms in marks_of(cmd, env):
+                samples[name].setdefault(phase, []).append(ms)
+                if phase not in order:
+                    order.append(phase)
+    print(f"processor ms spent in each phase, medians of {runs} alternating runs each")
+    print(f"{'phase':<20}" + "".join(f"{name:>22}" for name, _ in rows))
+    totals = [0.0] * len(rows)
+    for phase in order:
+        cells = []
+        for i, (name, _) in enumerate(rows):
+            values = samples[name].get(phase)
+            if values:
+                totals[i] += statistics.median(values)
+            cells.append(f"{statistics.median(values):>22.2f}" if values else f"{'-':>22}")
+        print(f"{phase:<20}" + "".join(cells))
+    print(f"{'sum of medians':<20}" + "".join(f"{t:>22.2f}" for t in totals))
+
+
 if faults:
     bench_faults()
     sys.exit(0)
@@ -112,6 +159,9 @@ with tempfile.TemporaryDirectory() as home:
     png = os.path.join(home, "shot.png")
     rows = [("tolvex --screenshot", [os.path.abspath(f"{build}/src/tolvex"), "--screenshot", png]),
             ("bare Qt window", [os.path.abspath(f"{build}/bench/bench_bareWindow"), png])]
+    if phases:
+        bench_phases(rows, env)
+        sys.exit(0)
     results = {name: [] for name, _ in rows}
     for _ in range(runs):
         for name, cmd in rows:

@@ -5,6 +5,7 @@
 #include "ui/common/BuiltLater.h"
 #include "ui/common/KeyboardOrder.h"
 #include "ui/common/PagedWindow.h"
+#include "ui/common/StartupTrace.h"
 #include "ui/common/WindowContext.h"
 #include "ui/engineering/EngineeringWindows.h"
 #include "ui/geometry/GeometryWindows.h"
@@ -135,6 +136,8 @@ void ProgramWindows::createAll()
             prepareKeyboard(w);
         }
         m_windows[std::size_t(row.id)] = w;
+        if (row.id == WindowId::frmGeneral)
+            startupMark("main window");
     }
 }
 

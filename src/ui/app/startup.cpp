@@ -7,6 +7,7 @@
 #include "ui/app/TfrmGeneral.h"
 #include "ui/common/BuiltLater.h"
 #include "ui/common/FirstPaint.h"
+#include "ui/common/StartupTrace.h"
 #include "ui/modules/ModuleWindows.h"
 #include "ui/report/ResultSheet.h"
 
@@ -43,7 +44,10 @@ void saveScreenshot(const QString& windowName, const QString& file)
         QCoreApplication::exit(1);
         return;
     }
-    const bool saved = w->grab().save(file);
+    const QPixmap picture = w->grab();
+    startupMark("picture taken");
+    const bool saved = picture.save(file);
+    startupMark("picture saved");
     if (!saved)
         qWarning("Could not write %s", qPrintable(file));
     QCoreApplication::exit(saved ? 0 : 1);
@@ -91,8 +95,10 @@ void startApplication(const QStringList& args)
 
     // The settings file is read once, before any window asks for it.
     Configuration::reloadProgram();
+    startupMark("settings");
     program() = std::make_unique<ProgramWindows>();
     program()->createAll();
+    startupMark("other windows");
     TfrmGeneral* main = program()->mainWindow();
     // The language the user chose last time comes back with its texts, once every
     // window it writes into exists.
@@ -103,6 +109,7 @@ void startApplication(const QStringList& args)
     }
     main->move(main->screen()->availableGeometry().center() - main->rect().center());
     main->show();
+    startupMark("shown");
     if (auto* button = main->findChild<QAbstractButton*>(group); button && !group.isEmpty())
         button->click();
 

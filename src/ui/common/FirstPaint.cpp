@@ -1,9 +1,12 @@
 #include "ui/common/FirstPaint.h"
 
+#include "ui/common/StartupTrace.h"
+
 #include <QEvent>
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
+#include <utility>
 
 namespace tolvex
 {
@@ -24,8 +27,11 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::Paint && watched == parent())
+        if (event->type() == QEvent::Paint && watched == parent()) {
+            if (!std::exchange(m_painting, true))
+                startupMark("laid out");
             QTimer::singleShot(0, this, &FirstPaintWatch::run);
+        }
         return QObject::eventFilter(watched, event);
     }
 
@@ -35,6 +41,7 @@ private:
         if (m_done)
             return;
         m_done = true;
+        startupMark("painted");
         parent()->removeEventFilter(this);
         m_action();
         deleteLater();
@@ -42,6 +49,7 @@ private:
 
     std::function<void()> m_action;
     bool m_done = false;
+    bool m_painting = false;
 };
 
 } // namespace
