@@ -45,7 +45,13 @@ TForm5::TForm5(const WindowContext& context, QWidget* parent)
       m_context(context)
 {
     setFixedSize(484, 262);
+    connect(qApp, &QGuiApplication::focusWindowChanged, this, &TForm5::focusWindowChanged);
+    // The fields, lines and drawing are made when the window is first shown.
+    buildWhenShown([this] { build(); });
+}
 
+void TForm5::build()
+{
     auto* params = new QGroupBox(QStringLiteral("Параметры"), this);
     params->setObjectName(QStringLiteral("RzGroupBox1"));
     auto* paramGrid = new QGridLayout(params);
@@ -124,7 +130,6 @@ TForm5::TForm5(const WindowContext& context, QWidget* parent)
     connect(calc, &QPushButton::clicked, this, &TForm5::calculate);
     enterMovesOn({m_load, m_yield, m_safety, m_pitch}, calc);
     connect(clearButton, &QPushButton::clicked, this, &TForm5::clear);
-    connect(qApp, &QGuiApplication::focusWindowChanged, this, &TForm5::focusWindowChanged);
 }
 
 QString TForm5::disclaimerText()
@@ -134,6 +139,7 @@ QString TForm5::disclaimerText()
 
 void TForm5::calculate()
 {
+    ensureBuilt();
     long double values[4] = {};
     const NumericEdit* fields[4] = {m_load, m_yield, m_safety, m_pitch};
     for (int i = 0; i < 4; ++i) {
@@ -160,6 +166,7 @@ void TForm5::calculate()
 
 void TForm5::clear()
 {
+    ensureBuilt();
     for (NumericEdit* field : {m_load, m_yield, m_safety, m_pitch})
         field->setText(QStringLiteral("0"));
     m_strength->clear();

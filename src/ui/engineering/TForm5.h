@@ -34,6 +34,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    void build();
     void focusWindowChanged(QWindow* focus);
     bool ownedByThis(QWindow* window) const;
 

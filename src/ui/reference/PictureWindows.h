@@ -92,9 +92,10 @@ class TSI : public ToolWindow
     Q_OBJECT
 public:
     explicit TSI(LanguageState* language = nullptr, QWidget* parent = nullptr);
-    QTextBrowser* ScrollBox1;
+    QTextBrowser* ScrollBox1 = nullptr; // made at the first show
 
 private:
+    void build();
     void fill();
     LanguageState* m_language;
     KeyedTexts* m_words;

@@ -65,20 +65,25 @@ TSI::TSI(LanguageState* language, QWidget* parent)
       m_language(language), m_words(new KeyedTexts(siTexts(), language, this))
 {
     setFont(QFont()); // the table keeps the desktop's font
+    // The long table is made and laid out when the window is first shown, and laid out
+    // again when the language changes its words.
+    buildWhenShown([this] { build(); });
+    connect(m_words, &KeyedTexts::changed, this, [this] {
+        if (isBuilt())
+            fill();
+    });
+    resize(696, 547);
+}
+
+void TSI::build()
+{
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     ScrollBox1 = new ContainedBrowser(this); // the table loads nothing from outside
     ScrollBox1->setObjectName(QStringLiteral("ScrollBox1"));
     ScrollBox1->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    // The long table is laid out when the window is first shown, and again when the
-    // language changes its words.
-    buildWhenShown([this] { fill(); });
-    connect(m_words, &KeyedTexts::changed, this, [this] {
-        if (isBuilt())
-            fill();
-    });
     layout->addWidget(ScrollBox1);
-    resize(696, 547);
+    fill();
 }
 
 void TSI::fill()

@@ -39,7 +39,8 @@ bool pictureLibraryPresent()
 } // namespace
 
 TForm11::TForm11(const WindowContext& context, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowCloseButtonHint),
+    : BuiltWhenShown<QDialog>(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint |
+                                          Qt::WindowCloseButtonHint),
       m_context(context)
 {
     setObjectName(QStringLiteral("Form11"));
@@ -50,7 +51,12 @@ TForm11::TForm11(const WindowContext& context, QWidget* parent)
     windowPalette.setColor(QPalette::Window, SkyBlue);
     setPalette(windowPalette);
     setAutoFillBackground(true);
+    // The search row, the tree and the rest are made when the window is first shown.
+    buildWhenShown([this] { build(); });
+}
 
+void TForm11::build()
+{
     // The search row above the tree (first in the Tab order).
     auto* searchLabel = new QLabel(this);
     searchLabel->setObjectName(QStringLiteral("LabelSearch"));
@@ -124,8 +130,8 @@ TForm11::TForm11(const WindowContext& context, QWidget* parent)
     connect(m_tree, &QTreeWidget::itemDoubleClicked, this, &TForm11::TreeView1DblClick);
     connect(m_tree, &QWidget::customContextMenuRequested, this, &TForm11::TreeView1ContextPopup);
 
-    // The names of the groups and subgroups are texts of the window from the start, so
-    // that the language applied before the tree is filled reaches them.
+    // The names of the groups and subgroups are texts of the window before the tree is
+    // filled, so that the language applied before then reaches them.
     int group = 0;
     int subgroup = 0;
     for (const steel::Group& g : steel::groups()) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/reference/GradeSearch.h"
+#include "ui/common/BuiltLater.h"
 #include "ui/common/WindowContext.h"
 
 #include <QDialog>
@@ -23,7 +24,7 @@ class WindowText;
 // ordered separately. The search field above the tree finds grades by a part of
 // their name (Latin look-alike letters count as Cyrillic); Enter in it, or F3, goes
 // on to the next grade found.
-class TForm11 : public QDialog
+class TForm11 : public BuiltWhenShown<QDialog>
 {
     Q_OBJECT
 public:
@@ -34,6 +35,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    void build();
     void fillTree();
     void TreeView1Click();
     void TreeView1DblClick();
@@ -44,15 +46,15 @@ private:
     void showMatch(int step); // the next (1) or previous (-1) grade found
 
     WindowContext m_context;
-    QLineEdit* m_search;
-    QTreeWidget* m_tree;
+    QLineEdit* m_search = nullptr;
+    QTreeWidget* m_tree = nullptr;
     std::vector<WindowText*> m_groupNames;
     std::vector<WindowText*> m_subgroupNames;
     QList<steel::GradePosition> m_matches;
     int m_match = -1;
-    QMenu* m_popup;
-    QLineEdit* m_edit1;
-    QLabel* m_label2;
+    QMenu* m_popup = nullptr;
+    QLineEdit* m_edit1 = nullptr;
+    QLabel* m_label2 = nullptr;
 };
 
 } // namespace tolvex

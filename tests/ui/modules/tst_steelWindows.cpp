@@ -2,6 +2,7 @@
 
 #include "core/app/LanguageState.h"
 #include "core/modules/ProductAddresses.h"
+#include "ui/common/BuiltLater.h"
 #include "ui/modules/ModuleWindows.h"
 #include "ui/reference/SteelWindows.h"
 #include "ui/reference/TForm12.h"
@@ -53,11 +54,12 @@ struct SteelsWindow {
     PageDirectory windows;
     LanguageState language;
     std::unique_ptr<QWidget> form11{createForm11({windows, language})};
-    QTreeWidget* tree = form11->findChild<QTreeWidget*>("TreeView1");
+    QTreeWidget* tree = nullptr; // the window's controls are made at its first show
     SteelsWindow()
     {
         windows.put(WindowId::Form11, form11.get());
         form11->show();
+        tree = form11->findChild<QTreeWidget*>("TreeView1");
         tree->expandAll();
     }
     // Double-clicks the node of this text.
@@ -175,6 +177,7 @@ private slots:
         StubWindowDirectory windows;
         LanguageState language;
         std::unique_ptr<QWidget> form11(createForm11({windows, language}));
+        BuiltLater::of(form11.get())->ensureBuilt(); // as a look into it before a show does
         auto* tree = form11->findChild<QTreeWidget*>("TreeView1");
         form11->findChild<QAction*>("N2")->trigger();
         QCOMPARE(visibleGrades(tree), 0);
