@@ -27,6 +27,14 @@ QString textOf(const PrivateProfile& file, const QString& section, const QString
 
 } // namespace
 
+QString LanguagePlan::message(int number) const
+{
+    for (const auto& [n, text] : messages)
+        if (n == number)
+            return text;
+    return builtInMessage(number);
+}
+
 LanguagePlan readLanguageFile(const QString& path)
 {
     const PrivateProfile file(path);

@@ -18,6 +18,9 @@ struct LanguagePlan {
     QStringList materials;               // materialCount names in catalogue order
     QStringList alloys;                  // alloyCount names in catalogue order
     QList<QPair<int, QString>> messages; // (number, text) in key order
+
+    // The file's text of a message, or its built-in text where the plan has none.
+    QString message(int number) const;
 };
 
 // The longest text one key gives: a longer value is cut there (no caption, hint or

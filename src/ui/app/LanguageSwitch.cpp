@@ -187,15 +187,9 @@ void applyToWindow(QWidget* window, const QString& windowName, const language::L
         setItems(group, items.value(group));
 
     // A window's own material and alloy lists (the geometry windows) follow the file's.
-    const auto message = [&plan](int number) {
-        for (const auto& [n, text] : plan.messages)
-            if (n == number)
-                return text;
-        return language::builtInMessage(number);
-    };
     for (auto* box : window->findChildren<WindowMaterialBox*>())
-        box->setTexts(plan.materials, plan.alloys, message(language::says::MaterialPrompt),
-                      message(language::says::AlloyPrompt));
+        box->setTexts(plan.materials, plan.alloys, plan.message(language::says::MaterialPrompt),
+                      plan.message(language::says::AlloyPrompt));
 }
 
 // Puts every "Form" text of the plan into its target, window by window. A window

@@ -54,17 +54,13 @@ void TForm8::build()
     layout->addWidget(root);
     // "В список": the rope of the last calculation, by the metre.
     // Made late: in the language applied last.
-    const auto words = [this](order::Text text) {
-        return m_context.language.message(order::textNumber(text), order::builtInText(text));
-    };
-    auto* toList = new QPushButton(words(order::Text::AddButton), this);
-    toList->setObjectName(QStringLiteral("btnToListForm8"));
-    toList->setToolTip(words(order::Text::AddHint));
-    toList->setAutoDefault(false);
-    connect(toList, &QPushButton::clicked, this, [this] {
-        offerPosition(m_context.windows, m_lastTab ? m_lastTab->lastPosition() : PositionFacts{},
-                      this);
-    });
+    auto* toList = newToListButton(
+        QStringLiteral("btnToListForm8"),
+        [this](order::Text text) { return orderText(&m_context.language, text); }, this,
+        [this] {
+            offerPosition(m_context.windows,
+                          m_lastTab ? m_lastTab->lastPosition() : PositionFacts{}, this);
+        });
     layout->addWidget(toList, 0, Qt::AlignRight);
 
     int number = 0;

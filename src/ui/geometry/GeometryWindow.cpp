@@ -3,6 +3,7 @@
 #include "ui/geometry/WindowMaterialBox.h"
 
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QScreen>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -42,6 +43,17 @@ QTabWidget* GeometryWindow::outerTabs() const
 double GeometryWindow::density() const
 {
     return materialBox()->density();
+}
+
+QString GeometryWindow::describeSizes(const QStringList& captions, const QStringList& texts) const
+{
+    QStringList sizes;
+    for (qsizetype i = 0; i < texts.size(); ++i)
+        sizes << QString(captions.value(i)).remove(u':').trimmed() + u' ' + texts[i].trimmed();
+    const QString material = materialBox()->materialBox()->currentText().trimmed();
+    if (!material.isEmpty())
+        sizes << material;
+    return sizes.join(QStringLiteral(", "));
 }
 
 void GeometryWindow::closeEvent(QCloseEvent* event)

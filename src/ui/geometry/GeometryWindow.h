@@ -4,6 +4,7 @@
 #include "ui/common/ToolWindow.h"
 
 #include <QList>
+#include <QStringList>
 #include <QWidget>
 
 class QTabWidget;
@@ -46,6 +47,17 @@ protected:
     // or, where that page has none, as the outer page itself.
     void placePage(int outerPage, QWidget* page, const QString& caption);
     void closeEvent(QCloseEvent* event) override;
+    // An order-list description of the piece calculated: each size as typed after its
+    // caption ("Высота, h 20"), then the window's material when one is chosen.
+    template <typename Inputs>
+    QString sizesDescription(const Inputs& inputs, const QStringList& texts) const
+    {
+        QStringList captions;
+        for (const auto& input : inputs)
+            captions << input.caption;
+        return describeSizes(captions, texts);
+    }
+    QString describeSizes(const QStringList& captions, const QStringList& texts) const;
     // Shows the window (centred the first time), raised and active.
     void present();
 

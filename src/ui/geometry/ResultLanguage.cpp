@@ -11,10 +11,4 @@ geometry::LineLanguage resultLineLanguage(const LanguageState* language)
                                            : geometry::LineLanguage::Russian;
 }
 
-QString orderText(const LanguageState* language, order::Text id)
-{
-    const QString builtIn = order::builtInText(id);
-    return language ? language->message(order::textNumber(id), builtIn) : builtIn;
-}
-
 } // namespace tolvex

@@ -6,7 +6,6 @@
 #include "ui/common/MessageBoxes.h"
 #include "ui/common/ReportBox.h"
 #include "ui/common/WindowDirectory.h"
-#include "ui/geometry/ResultLanguage.h"
 #include "ui/geometry/ShaftSketchView.h"
 #include "ui/geometry/ShaftStepTable.h"
 #include "ui/geometry/WindowMaterialBox.h"
@@ -176,20 +175,19 @@ void TForm32::build()
     connect(m_resultButtons[1], &QPushButton::clicked, this, &TForm32::printResults);
     connect(m_resultButtons[2], &QPushButton::clicked, this, &TForm32::saveSketchAs);
     // "В список": the shaft as one piece of the order list.
-    auto* toList = new QPushButton(orderText(m_language, order::Text::AddButton), this);
-    toList->setObjectName(QStringLiteral("btnToListForm32"));
-    toList->setToolTip(orderText(m_language, order::Text::AddHint));
-    toList->setAutoDefault(false);
+    auto* toList = newToListButton(
+        QStringLiteral("btnToListForm32"),
+        [this](order::Text text) { return orderText(m_language, text); }, this,
+        [this] {
+            if (!m_windows)
+                return;
+            PositionFacts facts = m_outcome.ok() ? m_outcome.position : PositionFacts{};
+            const QString material = m_materials->materialBox()->currentText().trimmed();
+            if (!material.isEmpty())
+                facts.description += QStringLiteral(", ") + material;
+            offerPosition(*m_windows, facts, this);
+        });
     buttons->addWidget(toList);
-    connect(toList, &QPushButton::clicked, this, [this] {
-        if (!m_windows)
-            return;
-        PositionFacts facts = m_outcome.ok() ? m_outcome.position : PositionFacts{};
-        const QString material = m_materials->materialBox()->currentText().trimmed();
-        if (!material.isEmpty())
-            facts.description += QStringLiteral(", ") + material;
-        offerPosition(*m_windows, facts, this);
-    });
     auto* exit = new QPushButton(QStringLiteral("В&ыход"), this);
     exit->setObjectName(QStringLiteral("RzBitBtn8"));
     exit->setAutoDefault(false);

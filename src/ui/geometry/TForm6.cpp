@@ -66,14 +66,13 @@ void TForm6::build()
     notes->addWidget(note1);
     notes->addWidget(note2);
     // "В список": the last calculation as one blank of the order list.
-    auto* toList = new QPushButton(orderText(m_language, order::Text::AddButton), this);
-    toList->setObjectName(QStringLiteral("btnToListForm6"));
-    toList->setToolTip(orderText(m_language, order::Text::AddHint));
-    toList->setAutoDefault(false);
-    connect(toList, &QPushButton::clicked, this, [this] {
-        if (m_windows)
-            offerPosition(*m_windows, m_lastPosition, this);
-    });
+    auto* toList = newToListButton(
+        QStringLiteral("btnToListForm6"),
+        [this](order::Text text) { return orderText(m_language, text); }, this,
+        [this] {
+            if (m_windows)
+                offerPosition(*m_windows, m_lastPosition, this);
+        });
     auto* bottom = new QHBoxLayout;
     bottom->addLayout(notes, 1);
     bottom->addWidget(m_exit, 0, Qt::AlignBottom);
@@ -106,17 +105,8 @@ void TForm6::compute(BlankVariantPanel* panel)
     panel->setLines({out.lines.value(0), out.lines.value(1)});
     m_lastPosition = out.position;
     // The figure's tab names it; its sizes and the material describe it.
-    const int outer = outerTabs()->currentIndex();
-    m_lastPosition.product = outerTabs()->tabText(outer).remove(u'&');
-    QStringList sizes;
-    const QStringList texts = panel->fieldTexts();
-    for (qsizetype i = 0; i < texts.size(); ++i)
-        sizes << QString(panel->variant().inputs[std::size_t(i)].caption).remove(u':').trimmed() +
-                     u' ' + texts[i].trimmed();
-    const QString material = materialBox()->materialBox()->currentText().trimmed();
-    if (!material.isEmpty())
-        sizes << material;
-    m_lastPosition.description = sizes.join(QStringLiteral(", "));
+    m_lastPosition.product = outerTabs()->tabText(outerTabs()->currentIndex()).remove(u'&');
+    m_lastPosition.description = sizesDescription(panel->variant().inputs, panel->fieldTexts());
 }
 
 } // namespace tolvex

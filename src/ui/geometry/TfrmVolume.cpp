@@ -12,7 +12,6 @@
 #include "ui/geometry/WindowMaterialBox.h"
 #include "ui/order/TfrmOrderList.h"
 
-#include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -82,17 +81,13 @@ void TfrmVolume::build()
 
     // "В список": the solid of the last calculation as one piece of the order list.
     // Its texts in the language applied last: the window may be made after the switch.
-    const auto listText = [](order::Text id) {
-        return language::currentMessage(order::textNumber(id));
-    };
-    auto* toList = new QPushButton(listText(order::Text::AddButton), this);
-    toList->setObjectName(QStringLiteral("btnToListfrmVolume"));
-    toList->setToolTip(listText(order::Text::AddHint));
-    toList->setAutoDefault(false);
-    connect(toList, &QPushButton::clicked, this, [this] {
-        if (m_windows)
-            offerPosition(*m_windows, m_lastPosition, this);
-    });
+    auto* toList = newToListButton(
+        QStringLiteral("btnToListfrmVolume"),
+        [](order::Text text) { return language::currentMessage(order::textNumber(text)); }, this,
+        [this] {
+            if (m_windows)
+                offerPosition(*m_windows, m_lastPosition, this);
+        });
 
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(toList);
@@ -178,15 +173,7 @@ void TfrmVolume::compute()
     if (QTabWidget* inner = innerTabs(outer))
         m_lastPosition.product +=
             QStringLiteral(", ") + inner->tabText(inner->currentIndex()).remove(u'&');
-    QStringList sizes;
-    const QStringList texts = page->fieldTexts();
-    for (qsizetype i = 0; i < texts.size(); ++i)
-        sizes << QString(page->page().inputs[std::size_t(i)].caption).remove(u':').trimmed() +
-                     u' ' + texts[i].trimmed();
-    const QString material = materialBox()->materialBox()->currentText().trimmed();
-    if (!material.isEmpty())
-        sizes << material;
-    m_lastPosition.description = sizes.join(QStringLiteral(", "));
+    m_lastPosition.description = sizesDescription(page->page().inputs, page->fieldTexts());
 }
 
 BaseSidesDialog* TfrmVolume::baseDialog(WindowId id)

@@ -515,6 +515,24 @@ QWidget* createFrmOrderList(const WindowContext& context)
     return new TfrmOrderList(context.windows, context.language);
 }
 
+QString orderText(const LanguageState* language, order::Text id)
+{
+    const QString builtIn = order::builtInText(id);
+    return language ? language->message(order::textNumber(id), builtIn) : builtIn;
+}
+
+QPushButton* newToListButton(const QString& objectName,
+                             const std::function<QString(order::Text)>& words, QWidget* owner,
+                             std::function<void()> offer)
+{
+    auto* button = new QPushButton(words(Text::AddButton), owner);
+    button->setObjectName(objectName);
+    button->setToolTip(words(Text::AddHint));
+    button->setAutoDefault(false);
+    QObject::connect(button, &QPushButton::clicked, owner, std::move(offer));
+    return button;
+}
+
 void offerPosition(WindowDirectory& windows, const PositionFacts& facts, QWidget* owner)
 {
     auto* list = qobject_cast<TfrmOrderList*>(windows.window(WindowId::frmOrderList));

@@ -5,6 +5,7 @@
 #include "ui/common/ToolWindow.h"
 
 #include <QAbstractTableModel>
+#include <functional>
 
 class QLabel;
 class QPushButton;
@@ -110,5 +111,15 @@ QWidget* createFrmOrderList(const WindowContext& context);
 // without one (none made yet, or the last was refused) an information box says there
 // is nothing to add.
 void offerPosition(WindowDirectory& windows, const PositionFacts& facts, QWidget* owner);
+
+// An order-list text ("В список" and its hint) in the applied language, for a window
+// that makes its button after the language was applied.
+QString orderText(const LanguageState* language, order::Text id);
+
+// The "В список" button of a window: its text and hint as `words` gives them, never the
+// default button (Enter stays with the fields); `offer` runs at each click.
+QPushButton* newToListButton(const QString& objectName,
+                             const std::function<QString(order::Text)>& words, QWidget* owner,
+                             std::function<void()> offer);
 
 } // namespace tolvex
